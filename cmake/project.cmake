@@ -1,0 +1,61 @@
+# Build rules shared by every target of the project, in both lanes.
+
+# Warnings are errors everywhere; attached per target so that third-party
+# code built alongside (GoogleTest) keeps its own settings.
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Werror)
+target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+if(WIN32)
+  # Real Windows: everything from the C and C++ runtimes linked in, so a
+  # binary needs nothing but the system's own DLLs.
+  target_link_options(project_options INTERFACE -static -static-libgcc -static-libstdc++)
+  target_link_libraries(project_options INTERFACE shlwapi user32 kernel32)
+else()
+  if(SANITIZE)
+    target_compile_options(project_options INTERFACE
+      -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+  endif()
+endif()
+
+# platform: what a source of ours links to reach the Windows calls: the
+# system on Windows, the stand-in on Linux.
+add_library(platform INTERFACE)
+target_link_libraries(platform INTERFACE project_options)
+if(NOT WIN32)
+  target_link_libraries(platform INTERFACE standin)
+endif()
+
+# add_part_library(NAME SOURCES...): the code of a deliverable, linked by
+# its plug-in binary and by the tests.
+function(add_part_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_link_libraries(${name} PUBLIC platform)
+  # Plug-in code never throws; nothing can cross the host's call.
+  target_compile_options(${name} PRIVATE -fno-exceptions)
+endfunction()
+
+# add_plugin(NAME FILE_NAME SOURCE PARTS): the plug-in binary FILE_NAME
+# (varsk.dll, tindrel.auf, ...) from its registration SOURCE and its part
+# library PARTS. Only GetFilterTable is exported, in both lanes.
+function(add_plugin name file_name source parts)
+  add_library(${name} SHARED ${source})
+  target_link_libraries(${name} PRIVATE ${parts})
+  target_compile_options(${name} PRIVATE -fno-exceptions)
+  get_filename_component(base ${file_name} NAME_WE)
+  get_filename_component(ext ${file_name} EXT)
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" OUTPUT_NAME ${base} SUFFIX ${ext}
+    LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/plugins
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/plugins)
+  if(WIN32)
+    target_link_options(${name} PRIVATE -Wl,--kill-at
+      ${PROJECT_SOURCE_DIR}/common/plugin.def)
+    set_target_properties(${name} PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/common/plugin.def)
+  else()
+    target_link_options(${name} PRIVATE
+      -Wl,--version-script=${PROJECT_SOURCE_DIR}/common/plugin.map -Wl,--no-undefined)
+    set_target_properties(${name} PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/common/plugin.map)
+  endif()
+endfunction()

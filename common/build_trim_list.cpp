@@ -1,0 +1,13 @@
+// The script exporter's Trim list: straight into the script stream.
+#include <stdlib.h>
+
+#include "common/trim_list.h"
+
+void build_trim_list(FILTER *fp, FILE *stream, void *editp) {
+    SOURCE_FRAMES frames = {};
+    if (read_source_frames(fp, editp, &VARSK_TRIM_MESSAGES, &frames) != TRIM_DONE)
+        return;  // the reader has shown whatever the user must hear
+    TRIM_SINK sink = trim_stream_sink(stream);
+    write_trim_list(&frames, &sink);
+    free(frames.video);
+}

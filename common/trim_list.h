@@ -1,0 +1,85 @@
+// The Trim list: the AviSynth Trim calls that cut from the source video
+// exactly the source frames the selection of the edited clip shows, one call
+// per run of consecutive source frames, joined by "++", four to a line.
+#ifndef COMMON_TRIM_LIST_H
+#define COMMON_TRIM_LIST_H
+
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+
+#include "common/host.h"
+
+// The selection's source frames, as read from the host.
+struct SOURCE_FRAMES {
+    int frame_n;  // frame count of the clip, above 0
+    int first;    // first selected frame, 0 <= first <= last
+    int last;     // last selected frame, <= frame_n - 1
+    // frame_n slots indexed by frame number; only first..last are filled,
+    // each with a source frame number (0..16777215). Owned by whoever got
+    // TRIM_DONE from read_source_frames; released with free().
+    uint32_t *video;
+};
+
+// How a deliverable reports the two failures the reader shows itself.
+struct TRIM_MESSAGES {
+    HWND owner;                // owner of the box; null for none
+    LPCSTR caption;            // box caption, code page 932
+    LPCSTR status_failed;      // a frame status could not be read
+    LPCSTR mixed_sources;      // the selection spans source files
+};
+
+// The script exporter's messages: no owner, caption "Varsk".
+extern const TRIM_MESSAGES VARSK_TRIM_MESSAGES;
+// The Trim exporter's messages: owned by owner, caption "Tindrel".
+TRIM_MESSAGES tindrel_trim_messages(HWND owner);
+
+enum TRIM_RESULT {
+    TRIM_DONE,           // frames filled; the caller owns frames->video
+    TRIM_NO_FRAMES,      // the clip has no frames
+    TRIM_NO_SELECTION,   // the host gave no selection
+    TRIM_NO_MEMORY,      // no memory for the slots
+    TRIM_STATUS_FAILED,  // a selected frame's status failed; box shown
+    TRIM_MIXED_SOURCES,  // the selection spans source files; box shown
+};
+
+// Reads the selection's source frames through fp's host services and
+// checks that they all come from one source file. On anything but
+// TRIM_DONE nothing is left allocated.
+TRIM_RESULT read_source_frames(FILTER *fp, void *editp,
+                               const TRIM_MESSAGES *messages,
+                               SOURCE_FRAMES *frames);
+
+// Where write_trim_list puts the text.
+enum TRIM_SINK_KIND {
+    TRIM_SINK_STREAM,  // a stream open for writing (text mode: LF -> CR LF)
+    TRIM_SINK_MEMORY,  // a NUL-terminated text in a caller's buffer
+    TRIM_SINK_COUNT,   // nothing written; length counts the bytes
+};
+
+struct TRIM_SINK {
+    TRIM_SINK_KIND kind;
+    FILE *stream;      // TRIM_SINK_STREAM: not owned
+    char *text;        // TRIM_SINK_MEMORY: capacity bytes, not owned
+    size_t capacity;   // TRIM_SINK_MEMORY: bytes of text, NUL included
+    size_t length;     // MEMORY, COUNT: bytes written (or counted), no NUL
+    bool overflow;     // MEMORY: a piece did not fit and was dropped, with
+                       // every piece after it; the text stays terminated
+};
+
+TRIM_SINK trim_stream_sink(FILE *stream);
+// text must hold at least one byte; it is made empty.
+TRIM_SINK trim_memory_sink(char *text, size_t capacity);
+TRIM_SINK trim_count_sink(void);
+
+// Appends the Trim list of frames to sink. A run that is the single source
+// frame 0 is written Trim(0,-1): AviSynth takes a last frame of 0 as "to the
+// end of the clip".
+void write_trim_list(const SOURCE_FRAMES *frames, TRIM_SINK *sink);
+
+// The script exporter's "%T": reads the frames with VARSK_TRIM_MESSAGES
+// and, when that succeeds, writes the list to stream. Writes nothing
+// otherwise.
+void build_trim_list(FILTER *fp, FILE *stream, void *editp);
+
+#endif

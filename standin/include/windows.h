@@ -1,0 +1,91 @@
+// Native lane: the few Windows types and calls the plug-ins and their hosts
+// use, with the behaviour those callers rely on. Implemented by libstandin
+// (standin/src); one process, one clipboard, one set of loaded modules, as
+// on Windows.
+#ifndef STANDIN_WINDOWS_H
+#define STANDIN_WINDOWS_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#define WINAPI
+#define WINAPIV
+#define CALLBACK
+
+typedef int BOOL;
+typedef unsigned int UINT;
+typedef uint32_t DWORD;
+typedef uintptr_t WPARAM;
+typedef intptr_t LPARAM;
+typedef intptr_t LRESULT;
+typedef size_t SIZE_T;
+typedef char *LPSTR;
+typedef const char *LPCSTR;
+typedef void *LPVOID;
+typedef void *HANDLE;
+typedef void *HGLOBAL;
+typedef struct HWND__ *HWND;
+typedef struct HINSTANCE__ *HINSTANCE;
+typedef HINSTANCE HMODULE;
+typedef intptr_t (*FARPROC)(void);
+
+#ifndef TRUE
+#define TRUE 1
+#define FALSE 0
+#endif
+
+#define MAX_PATH 260
+#define WM_USER 0x0400
+
+#define MB_OK 0x0
+#define MB_ICONERROR 0x10
+#define MB_ICONHAND MB_ICONERROR
+#define IDOK 1
+
+#define GMEM_MOVEABLE 0x0002
+#define GMEM_DDESHARE 0x2000
+#define CF_TEXT 1
+
+extern "C" {
+
+// Shows a modal box. The stand-in hands it to the handler installed with
+// standin_set_message_box_handler (standin.h); without one it prints the
+// box to stderr and answers IDOK.
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+
+// Formats into out, which must hold 1024 bytes; returns the number of
+// bytes written without the NUL. Knows %d %i %u %x %X %c %s and %%, with
+// an optional '-' flag, width and the 'l' size, as the system uses them;
+// output stops at 1023 bytes as on Windows.
+int WINAPIV wsprintfA(LPSTR out, LPCSTR format, ...);
+
+// Movable global memory: handles are not addresses; a block is usable
+// only between GlobalLock and GlobalUnlock.
+HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes);
+LPVOID WINAPI GlobalLock(HGLOBAL block);
+BOOL WINAPI GlobalUnlock(HGLOBAL block);
+HGLOBAL WINAPI GlobalFree(HGLOBAL block);  // null on success
+SIZE_T WINAPI GlobalSize(HGLOBAL block);
+
+// The process's clipboard. One window holds it open at a time; a block
+// given to SetClipboardData belongs to the clipboard from then on.
+BOOL WINAPI OpenClipboard(HWND owner);
+BOOL WINAPI EmptyClipboard(void);
+HANDLE WINAPI SetClipboardData(UINT format, HANDLE block);
+HANDLE WINAPI GetClipboardData(UINT format);
+BOOL WINAPI CloseClipboard(void);
+
+// Paths are code page 932 texts in DOS form; drive Z: is the Linux root.
+DWORD WINAPI GetFullPathNameA(LPCSTR path, DWORD size, LPSTR out,
+                              LPSTR *file_part);
+int WINAPI lstrlenA(LPCSTR text);
+
+// Modules: a handle is what dlopen gave; null names the host executable.
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR out, DWORD size);
+HMODULE WINAPI LoadLibraryA(LPCSTR path);
+FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
+BOOL WINAPI FreeLibrary(HMODULE module);
+
+}  // extern "C"
+
+#endif

@@ -1,0 +1,37 @@
+// Records every message box shown while a BoxRecorder lives, and closes it
+// with OK. Natively it is the stand-in's handler; on Windows (under Wine)
+// the real box appears and is read back from its window.
+#ifndef TESTS_SUPPORT_BOX_RECORDER_H
+#define TESTS_SUPPORT_BOX_RECORDER_H
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+struct RecordedBox {
+    HWND owner;           // owner window; null for none
+    std::string caption;  // bytes as passed, code page 932
+    std::string text;
+    UINT style;           // MB_* bits; on Windows read back from the box:
+                          // MB_ICONERROR when it shows the error icon,
+                          // MB_OK when OK is its only button
+};
+
+class BoxRecorder {
+public:
+    BoxRecorder();
+    ~BoxRecorder();
+    BoxRecorder(const BoxRecorder &) = delete;
+    BoxRecorder &operator=(const BoxRecorder &) = delete;
+
+    std::vector<RecordedBox> boxes;
+};
+
+// A window to own boxes and the clipboard: a real hidden window on Windows,
+// a distinct handle natively. Lives for the whole test program.
+HWND test_window(void);
+// A second, different one, for "another program" holding the clipboard.
+HWND other_test_window(void);
+
+#endif

@@ -1,0 +1,84 @@
+// Windows lane: a real box appears. A CBT hook on this thread sees it
+// become active, reads owner, caption, text, icon and buttons from its
+// window, and presses OK.
+#include <string.h>
+
+#include "tests/support/box_recorder.h"
+
+static BoxRecorder *active_recorder;  // the recorder in force, if any
+static HHOOK cbt_hook;
+
+struct BoxParts {
+    std::string text;
+    HICON icon = nullptr;
+    int buttons = 0;
+    bool has_ok = false;
+};
+
+static BOOL CALLBACK read_child(HWND child, LPARAM context) {
+    BoxParts *parts = (BoxParts *)context;
+    char cls[64] = "";
+    GetClassNameA(child, cls, sizeof cls);
+    if (_stricmp(cls, "Static") == 0) {
+        LONG style = GetWindowLongA(child, GWL_STYLE);
+        if ((style & SS_TYPEMASK) == SS_ICON) {
+            parts->icon = (HICON)SendMessageA(child, STM_GETICON, 0, 0);
+        } else {
+            char text[4096] = "";
+            GetWindowTextA(child, text, sizeof text);
+            if (text[0]) parts->text = text;
+        }
+    } else if (_stricmp(cls, "Button") == 0 &&
+               (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)) {
+        // Every button of the template exists; the unused ones are hidden.
+        ++parts->buttons;
+        if (GetDlgCtrlID(child) == IDOK) parts->has_ok = true;
+    }
+    return TRUE;
+}
+
+static LRESULT CALLBACK on_cbt(int code, WPARAM wparam, LPARAM lparam) {
+    if (code == HCBT_ACTIVATE && active_recorder) {
+        HWND box = (HWND)wparam;
+        char cls[64] = "";
+        GetClassNameA(box, cls, sizeof cls);
+        if (strcmp(cls, "#32770") == 0) {
+            BoxParts parts;
+            EnumChildWindows(box, read_child, (LPARAM)&parts);
+            char caption[1024] = "";
+            GetWindowTextA(box, caption, sizeof caption);
+            UINT style = 0;
+            if (parts.icon && parts.icon == LoadIconA(nullptr, IDI_HAND)) style |= MB_ICONERROR;
+            if (!(parts.buttons == 1 && parts.has_ok)) style |= 0x0F;  // not MB_OK
+            active_recorder->boxes.push_back({GetWindow(box, GW_OWNER), caption, parts.text, style});
+            EndDialog(box, IDOK);
+        }
+    }
+    return CallNextHookEx(cbt_hook, code, wparam, lparam);
+}
+
+BoxRecorder::BoxRecorder() {
+    active_recorder = this;
+    cbt_hook = SetWindowsHookExA(WH_CBT, on_cbt, nullptr, GetCurrentThreadId());
+}
+
+BoxRecorder::~BoxRecorder() {
+    UnhookWindowsHookEx(cbt_hook);
+    cbt_hook = nullptr;
+    active_recorder = nullptr;
+}
+
+static HWND make_window(void) {
+    return CreateWindowExA(0, "STATIC", "test owner", WS_OVERLAPPEDWINDOW, 0, 0,
+                           100, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+HWND test_window(void) {
+    static HWND window = make_window();
+    return window;
+}
+
+HWND other_test_window(void) {
+    static HWND window = make_window();
+    return window;
+}

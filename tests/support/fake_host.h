@@ -1,0 +1,68 @@
+// A scriptable host for tests: the services of EXFUNC answer from the
+// fields below, and every call is counted. One fake host is current at a
+// time (the host's services have no context argument of their own).
+#ifndef TESTS_SUPPORT_FAKE_HOST_H
+#define TESTS_SUPPORT_FAKE_HOST_H
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/host.h"
+
+struct FakeFilter {
+    FILTER filter = {};           // what get_filterp hands out
+    std::string name;             // backs filter.name
+    std::vector<int> track, check;
+    bool active = true;
+};
+
+struct FakeHost {
+    FakeHost();   // becomes the current fake host
+    ~FakeHost();
+
+    // Clip and selection.
+    bool editing = true;
+    std::vector<int> video;           // FRAME_STATUS.video per frame
+    int frame_n_override = -1;        // >= 0: get_frame_n answers this
+    bool has_selection = true;
+    int select_first = 0, select_last = 0;
+    std::set<int> failing_frames;     // get_frame_status fails there
+
+    // Source files, as get_source_video_number / get_source_file_info see them.
+    std::vector<std::string> sources;  // CP932 names, file id = index
+    bool fail_source_video_number = false;
+    bool fail_source_file_info = false;
+
+    // Ini strings and dialogs.
+    std::map<std::string, std::string> ini;  // stored values
+    bool fail_ini_load = false;
+    bool load_dialog_cancels = false, save_dialog_cancels = false;
+    std::string load_answer, save_answer;    // what the dialogs return
+    // What the dialogs were given, as the plug-in passed it.
+    std::string load_filter, load_default, save_filter, save_default;
+
+    // Filters, as get_sys_info / get_filterp / is_filter_active see them;
+    // a null entry makes get_filterp answer null for that id.
+    std::vector<FakeFilter *> filters;
+    bool fail_sys_info = false;
+
+    // Every service call, in order, by service name (and argument where it
+    // tells something: "get_frame_status 12", "is_filter_active 3").
+    std::vector<std::string> calls;
+    int count(const std::string &call_prefix) const;
+
+    // The plug-in's own FILTER, whose exfunc leads here.
+    EXFUNC exfunc = {};
+    FILTER fp = {};
+    void *editp();  // the edit handle to pass to func_WndProc
+
+    // Fills video with run after run: {file id, first, last} triples.
+    void set_runs(const std::vector<std::vector<int>> &runs);
+    static int video_of(int file_id, int source_frame) {
+        return (int)((unsigned)file_id << 24 | (unsigned)source_frame);
+    }
+};
+
+#endif

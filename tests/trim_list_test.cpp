@@ -1,0 +1,291 @@
+// The Trim list: reading rules, the one-source check, the text in both
+// sinks, and what AviSynth makes of the text.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/trim_list.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+// The list through the memory sink, "" when reading failed.
+std::string memory_list(FakeHost &host, const TRIM_MESSAGES &messages, TRIM_RESULT *result = nullptr) {
+    SOURCE_FRAMES frames = {};
+    TRIM_RESULT r = read_source_frames(&host.fp, host.editp(), &messages, &frames);
+    if (result) *result = r;
+    if (r != TRIM_DONE) return "";
+    TRIM_SINK count = trim_count_sink();
+    write_trim_list(&frames, &count);
+    std::vector<char> text(count.length + 1);
+    TRIM_SINK sink = trim_memory_sink(text.data(), text.size());
+    write_trim_list(&frames, &sink);
+    free(frames.video);
+    EXPECT_FALSE(sink.overflow);
+    EXPECT_EQ(sink.length, count.length);
+    return std::string(text.data());
+}
+
+// Source frames 0..n-1 of file 0, in a clip given frame by frame.
+void set_source_frames(FakeHost &host, const std::vector<int> &source_frames, int file_id = 0) {
+    host.video.clear();
+    for (int f : source_frames) host.video.push_back(FakeHost::video_of(file_id, f));
+}
+
+struct ListCase {
+    const char *name;
+    std::vector<int> clip;  // source frame of each clip frame (file 0)
+    int first, last;        // selection as the host reports it
+    const char *list;       // expected, LF line ends
+};
+
+const ListCase list_cases[] = {
+    {"worked_example",
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 101, 102, 200, 201, 50, 51, 52, 300, 400, 401},
+     10, 20,
+     "Trim(100,102)++Trim(200,201)++Trim(50,52)++Trim(300,300)\n\\++Trim(400,401)\n"},
+    {"one_frame", {5, 6, 7}, 1, 1, "Trim(6,6)\n"},
+    {"one_long_run", {10, 11, 12, 13, 14, 15}, 0, 5, "Trim(10,15)\n"},
+    {"four_runs_one_line", {1, 3, 5, 7}, 0, 3, "Trim(1,1)++Trim(3,3)++Trim(5,5)++Trim(7,7)\n"},
+    {"five_runs_break_the_line", {1, 3, 5, 7, 9}, 0, 4,
+     "Trim(1,1)++Trim(3,3)++Trim(5,5)++Trim(7,7)\n\\++Trim(9,9)\n"},
+    {"eight_runs_two_full_lines", {1, 3, 5, 7, 9, 11, 13, 15}, 0, 7,
+     "Trim(1,1)++Trim(3,3)++Trim(5,5)++Trim(7,7)\n\\++Trim(9,9)++Trim(11,11)++Trim(13,13)++Trim(15,15)\n"},
+    {"nine_runs_three_lines", {1, 3, 5, 7, 9, 11, 13, 15, 17}, 0, 8,
+     "Trim(1,1)++Trim(3,3)++Trim(5,5)++Trim(7,7)\n\\++Trim(9,9)++Trim(11,11)++Trim(13,13)++Trim(15,15)\n"
+     "\\++Trim(17,17)\n"},
+    {"frame_shown_twice", {7, 7, 8}, 0, 2, "Trim(7,7)++Trim(7,8)\n"},
+    {"going_backwards", {9, 8}, 0, 1, "Trim(9,9)++Trim(8,8)\n"},
+    // AviSynth reads a last frame of 0 as "to the end": frame 0 alone is a
+    // count of one.
+    {"single_frame_zero", {0, 1, 2}, 0, 0, "Trim(0,-1)\n"},
+    {"frame_zero_then_more", {0, 5, 0, 1}, 0, 3, "Trim(0,-1)++Trim(5,5)++Trim(0,1)\n"},
+    {"run_from_zero", {0, 1, 2}, 0, 2, "Trim(0,2)\n"},
+    {"start_before_clip", {4, 5, 6}, -5, 1, "Trim(4,5)\n"},
+    {"end_past_clip", {4, 5, 6}, 1, 99, "Trim(5,6)\n"},
+    {"start_at_clip_end_collapses", {4, 5, 6}, 3, 99, "Trim(6,6)\n"},
+    {"start_far_past_end", {4, 5, 6}, 50, 60, "Trim(6,6)\n"},
+    {"end_before_start_keeps_start", {4, 5, 6, 9}, 2, 0, "Trim(6,6)\n"},
+    {"both_negative", {4, 5, 6}, -3, -1, "Trim(4,4)\n"},
+    {"largest_source_frame", {16777214, 16777215}, 0, 1, "Trim(16777214,16777215)\n"},
+};
+
+void PrintTo(const ListCase &c, std::ostream *os) { *os << c.name; }
+
+class TrimListCase : public testing::TestWithParam<ListCase> {};
+
+TEST_P(TrimListCase, MemorySinkHasLfLines) {
+    const ListCase &c = GetParam();
+    FakeHost host;
+    set_source_frames(host, c.clip);
+    host.select_first = c.first;
+    host.select_last = c.last;
+    BoxRecorder recorder;
+    EXPECT_EQ(memory_list(host, VARSK_TRIM_MESSAGES), c.list);
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_P(TrimListCase, StreamSinkHasCrLfLines) {
+    const ListCase &c = GetParam();
+    FakeHost host;
+    set_source_frames(host, c.clip);
+    host.select_first = c.first;
+    host.select_last = c.last;
+    std::string file = scratch_dir() + "list.txt";
+    FILE *stream = fopen(file.c_str(), "w");
+    ASSERT_NE(stream, nullptr);
+    fputs("<", stream);
+    build_trim_list(&host.fp, stream, host.editp());
+    fputs(">", stream);
+    ASSERT_EQ(fclose(stream), 0);
+    std::string expected = "<";
+    for (const char *p = c.list; *p; ++p) expected += *p == '\n' ? std::string("\r\n") : std::string(1, *p);
+    EXPECT_EQ(read_file(file), expected + ">");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, TrimListCase, testing::ValuesIn(list_cases),
+                         [](const testing::TestParamInfo<ListCase> &info) { return info.param.name; });
+
+TEST(TrimList, TopBitsEqualAcrossSelectionAreAcceptedAndDropped) {
+    FakeHost host;
+    set_source_frames(host, {3, 4, 5}, 0xFF);
+    host.select_first = 0;
+    host.select_last = 2;
+    EXPECT_EQ(memory_list(host, VARSK_TRIM_MESSAGES), "Trim(3,5)\n");
+}
+
+TEST(TrimList, SelectionInsideSecondFileOfJoinedClipReadsOnlyTheSelection) {
+    FakeHost host;
+    host.set_runs({{0, 0, 99}, {1, 7, 20}});
+    host.select_first = 100;
+    host.select_last = 105;
+    EXPECT_EQ(memory_list(host, VARSK_TRIM_MESSAGES), "Trim(7,12)\n");
+    EXPECT_EQ(host.count("get_frame_status"), 6);
+    EXPECT_EQ(host.count("get_frame_status 99"), 0);
+    EXPECT_EQ(host.count("get_frame_status 106"), 0);
+}
+
+TEST(TrimList, MemorySinkNeverWritesPastItsCapacity) {
+    FakeHost host;
+    set_source_frames(host, {1, 3, 5, 7, 9});
+    host.select_last = 4;
+    SOURCE_FRAMES frames = {};
+    ASSERT_EQ(read_source_frames(&host.fp, host.editp(), &VARSK_TRIM_MESSAGES, &frames), TRIM_DONE);
+    const std::string full = "Trim(1,1)++Trim(3,3)++Trim(5,5)++Trim(7,7)\n\\++Trim(9,9)\n";
+    for (size_t capacity = 1; capacity <= full.size() + 1; ++capacity) {
+        std::vector<char> text(capacity + 8, '#');
+        TRIM_SINK sink = trim_memory_sink(text.data(), capacity);
+        write_trim_list(&frames, &sink);
+        EXPECT_EQ(sink.overflow, capacity < full.size() + 1) << capacity;
+        std::string written(text.data());
+        EXPECT_LT(written.size(), capacity);
+        EXPECT_EQ(full.compare(0, written.size(), written), 0) << "a prefix of whole pieces";
+        for (size_t i = capacity; i < text.size(); ++i) ASSERT_EQ(text[i], '#') << capacity;
+    }
+    free(frames.video);
+}
+
+// Outcomes that are not a list: what the reader returns, which box (if any)
+// it shows, and which frames it asked for.
+struct FailureCase {
+    const char *name;
+    int frame_n_override;       // -1: the clip's own count
+    bool has_selection;
+    std::vector<int> video;     // FRAME_STATUS.video per frame
+    int first, last;
+    std::vector<int> failing;   // frames whose status cannot be read
+    TRIM_RESULT result;
+    int box;                    // 0 none, 1 status_failed, 2 mixed_sources
+    int status_calls;           // get_frame_status calls made
+};
+
+const int file1 = 1 << 24;
+
+const FailureCase failure_cases[] = {
+    {"no_frames", 0, true, {}, 0, 0, {}, TRIM_NO_FRAMES, 0, 0},
+    {"negative_frame_count", -4, true, {}, 0, 0, {}, TRIM_NO_FRAMES, 0, 0},
+    {"no_selection", -1, false, {1, 2}, 0, 1, {}, TRIM_NO_SELECTION, 0, 0},
+    {"status_fails", -1, true, {1, 2, 3}, 0, 2, {1}, TRIM_STATUS_FAILED, 1, 2},
+    {"mixed_sources", -1, true, {1, 2, file1 | 3}, 0, 2, {}, TRIM_MIXED_SOURCES, 2, 3},
+    {"mixed_before_unreadable", -1, true, {1, file1 | 2, 3}, 0, 2, {2}, TRIM_MIXED_SOURCES, 2, 2},
+    {"unreadable_before_mixed", -1, true, {1, 2, file1 | 3}, 0, 2, {1}, TRIM_STATUS_FAILED, 1, 2},
+    {"first_frame_unreadable", -1, true, {1, 2}, 0, 1, {0}, TRIM_STATUS_FAILED, 1, 1},
+};
+
+void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
+
+class TrimFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(TrimFailure, ReportsAndHoldsNothing) {
+    const FailureCase &c = GetParam();
+    for (bool tindrel : {false, true}) {
+        FakeHost host;
+        host.frame_n_override = c.frame_n_override;
+        host.has_selection = c.has_selection;
+        host.video = c.video;
+        host.select_first = c.first;
+        host.select_last = c.last;
+        host.failing_frames.insert(c.failing.begin(), c.failing.end());
+        HWND owner = test_window();
+        TRIM_MESSAGES messages = tindrel ? tindrel_trim_messages(owner) : VARSK_TRIM_MESSAGES;
+        BoxRecorder recorder;
+        SOURCE_FRAMES frames = {};
+        EXPECT_EQ(read_source_frames(&host.fp, host.editp(), &messages, &frames), c.result);
+        EXPECT_EQ(frames.video, nullptr);  // nothing handed over (leaks: sanitizer)
+        EXPECT_EQ(host.count("get_frame_status"), c.status_calls);
+        if (c.box == 0) {
+            EXPECT_TRUE(recorder.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(recorder.boxes.size(), 1u);
+        const RecordedBox &box = recorder.boxes[0];
+        EXPECT_EQ(box.owner, tindrel ? owner : nullptr);
+        EXPECT_EQ(box.caption, tindrel ? "Tindrel" : "Varsk");
+        EXPECT_EQ(box.style, (UINT)(MB_OK | MB_ICONERROR));
+        const char *status_failed =  // フレームステータス取得に失敗しました
+            "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58"
+            "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+        std::string mixed =  // 複数のファイルが連結されています, varsk adds 。
+            "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41"
+            "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7";
+        if (!tindrel) mixed += "\x81\x42";
+        EXPECT_EQ(box.text, c.box == 1 ? std::string(status_failed) : mixed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, TrimFailure, testing::ValuesIn(failure_cases),
+                         [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+
+TEST(TrimList, FailedListInScriptWritesNothing) {
+    FakeHost host;
+    host.video = {1, file1 | 2};
+    host.select_last = 1;
+    std::string file = scratch_dir() + "list.txt";
+    FILE *stream = fopen(file.c_str(), "w");
+    ASSERT_NE(stream, nullptr);
+    BoxRecorder recorder;
+    build_trim_list(&host.fp, stream, host.editp());
+    fclose(stream);
+    EXPECT_EQ(read_file(file), "");
+    EXPECT_EQ(recorder.boxes.size(), 1u);
+}
+
+// AviSynth's reading of one Trim(a,b) on a source of source_length frames:
+// b == 0 runs to the end, b < 0 is a count of -b frames.
+void avisynth_trim(int a, int b, int source_length, std::vector<int> &out) {
+    int last = b == 0 ? source_length - 1 : b < 0 ? a - b - 1 : b;
+    for (int f = a; f <= last; ++f) out.push_back(f);
+}
+
+// The frames a Trim list selects, as AviSynth would splice them.
+std::vector<int> avisynth_frames(const std::string &list, int source_length) {
+    std::vector<int> frames;
+    size_t at = 0;
+    while ((at = list.find("Trim(", at)) != std::string::npos) {
+        at += 5;
+        int a = 0, b = 0;
+        int used = 0;
+        if (sscanf(list.c_str() + at, "%d,%d)%n", &a, &b, &used) != 2 || used == 0) {
+            ADD_FAILURE() << "unreadable call at " << at;
+            break;
+        }
+        avisynth_trim(a, b, source_length, frames);
+    }
+    return frames;
+}
+
+TEST(TrimList, AviSynthReadsBackTheSelectedSourceFrames) {
+    const int source_length = 60;
+    std::mt19937 random(20261212);
+    for (int round = 0; round < 500; ++round) {
+        FakeHost host;
+        int n = 1 + (int)(random() % 40);
+        std::vector<int> clip;
+        int f = (int)(random() % 5);
+        for (int i = 0; i < n; ++i) {
+            switch (random() % 4) {
+            case 0: f = (int)(random() % source_length); break;  // a cut
+            case 1: break;                                       // shown again
+            default: f = f + 1 < source_length ? f + 1 : 0;      // plays on
+            }
+            clip.push_back(f);
+        }
+        set_source_frames(host, clip, (int)(random() % 3));
+        host.select_first = (int)(random() % (n + 4)) - 2;
+        host.select_last = (int)(random() % (n + 4)) - 2;
+        std::string list = memory_list(host, VARSK_TRIM_MESSAGES);
+        int s = std::clamp(host.select_first, 0, n - 1);
+        int e = std::max(s, std::clamp(host.select_last, 0, n - 1));
+        std::vector<int> selected(clip.begin() + s, clip.begin() + e + 1);
+        ASSERT_EQ(avisynth_frames(list, source_length), selected) << list;
+        ASSERT_EQ(list.back(), '\n');
+        ASSERT_EQ(list.find("++\n"), std::string::npos);
+    }
+}
+
+}  // namespace
