@@ -40,6 +40,9 @@ endfunction()
 # (varsk.dll, tindrel.auf, ...) from its registration SOURCE and its part
 # library PARTS. Only GetFilterTable is exported, in both lanes.
 function(add_plugin name file_name source parts)
+  if(FUZZ)
+    return()  # fuzz targets link the part libraries only
+  endif()
   add_library(${name} SHARED ${source})
   target_link_libraries(${name} PRIVATE ${parts})
   target_compile_options(${name} PRIVATE -fno-exceptions)
