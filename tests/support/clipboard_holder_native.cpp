@@ -1,0 +1,9 @@
+// Natively the clipboard is per process: another window is another handle.
+#include "tests/support/box_recorder.h"
+#include "tests/support/clipboard.h"
+
+ClipboardHolder::ClipboardHolder() { holding_ = OpenClipboard(other_test_window()); }
+
+ClipboardHolder::~ClipboardHolder() {
+    if (holding_) CloseClipboard();
+}

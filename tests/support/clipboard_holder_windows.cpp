@@ -1,0 +1,45 @@
+// On Windows another program is another thread with a window of its own,
+// which opens the clipboard and keeps it open until told to let go.
+#include "tests/support/clipboard.h"
+
+namespace {
+
+struct HOLDER_THREAD {
+    HANDLE opened;   // set once the thread has tried to open the clipboard
+    HANDLE release;  // set by the test: close the clipboard and end
+    bool holding;
+};
+
+DWORD WINAPI hold_clipboard(LPVOID context) {
+    HOLDER_THREAD *t = (HOLDER_THREAD *)context;
+    HWND window = CreateWindowExA(0, "STATIC", "clipboard holder", 0, 0, 0, 10, 10,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    t->holding = window && OpenClipboard(window);
+    SetEvent(t->opened);
+    WaitForSingleObject(t->release, INFINITE);
+    if (t->holding) CloseClipboard();
+    if (window) DestroyWindow(window);
+    return 0;
+}
+
+}  // namespace
+
+ClipboardHolder::ClipboardHolder() {
+    HOLDER_THREAD *t = new HOLDER_THREAD{CreateEventA(nullptr, TRUE, FALSE, nullptr),
+                                         CreateEventA(nullptr, TRUE, FALSE, nullptr), false};
+    HANDLE thread = CreateThread(nullptr, 0, hold_clipboard, t, 0, nullptr);
+    WaitForSingleObject(t->opened, INFINITE);
+    holding_ = t->holding;
+    thread_ = thread;
+    release_ = t;
+}
+
+ClipboardHolder::~ClipboardHolder() {
+    HOLDER_THREAD *t = (HOLDER_THREAD *)release_;
+    SetEvent(t->release);
+    WaitForSingleObject((HANDLE)thread_, INFINITE);
+    CloseHandle((HANDLE)thread_);
+    CloseHandle(t->opened);
+    CloseHandle(t->release);
+    delete t;
+}
