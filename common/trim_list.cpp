@@ -88,6 +88,7 @@ static void put_piece(TRIM_SINK *sink, LPCSTR format, int a, int b) {
     char piece[1024];  // wsprintfA writes at most 1024 bytes
     int n = wsprintfA(piece, format, a, b);
     if (sink->kind == TRIM_SINK_COUNT) {
+        if (sink->length > SIZE_MAX - (size_t)n - 1) sink->overflow = true;  // 32-bit
         sink->length += (size_t)n;
         return;
     }

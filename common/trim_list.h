@@ -64,7 +64,8 @@ struct TRIM_SINK {
     size_t capacity;   // TRIM_SINK_MEMORY: bytes of text, NUL included
     size_t length;     // MEMORY, COUNT: bytes written (or counted), no NUL
     bool overflow;     // MEMORY: a piece did not fit and was dropped, with
-                       // every piece after it; the text stays terminated
+                       // every piece after it; the text stays terminated.
+                       // COUNT: the length (and its NUL) passed SIZE_MAX
 };
 
 TRIM_SINK trim_stream_sink(FILE *stream);

@@ -4,8 +4,14 @@
 
 #include "common/host.h"
 
-// tindrel's window procedure: acts on WM_FILTER_EXPORT only; always returns 0.
+// tindrel's window procedure: on WM_FILTER_EXPORT puts the Trim list of the
+// selection on the clipboard, or tells the user in a box why it could not.
+// Always returns 0.
 BOOL export_trim(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, void *editp,
-        FILTER *fp);
+                 FILTER *fp);
+
+// Shows text in an error box owned by fp->hwnd, caption "Tindrel"; returns 0
+// so that a failure exit can return what it returns.
+BOOL show_error_box(FILTER *fp, LPCSTR text);
 
 #endif

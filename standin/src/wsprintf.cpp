@@ -1,12 +1,29 @@
 // wsprintfA: the Windows formatter, whose output is limited to 1024 bytes
 // with the terminator, whatever the arguments.
 #include <stdarg.h>
-#include <stdio.h>
 #include <string.h>
 
 #include <windows.h>
 
 static const int wsprintf_limit = 1024;  // bytes, terminator included
+
+// Writes value in the given base into piece (at least 12 bytes), without
+// a terminator; returns the length. Hand-made: the Trim list formats
+// millions of numbers, and snprintf would dominate.
+static int format_unsigned(unsigned value, unsigned base, bool upper, bool negative,
+                           char *piece) {
+    const char *digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    char reversed[12];
+    int n = 0;
+    do {
+        reversed[n++] = digits[value % base];
+        value /= base;
+    } while (value);
+    int length = 0;
+    if (negative) piece[length++] = '-';
+    while (n > 0) piece[length++] = reversed[--n];
+    return length;
+}
 
 // Conversions Windows does not know are copied as they stand.
 int WINAPIV wsprintfA(LPSTR out, LPCSTR format, ...) {
@@ -31,10 +48,15 @@ int WINAPIV wsprintfA(LPSTR out, LPCSTR format, ...) {
         const char *text = piece;
         int length;
         switch (*p) {
-        case 'd': case 'i': length = snprintf(piece, sizeof piece, "%d", va_arg(args, int)); break;
-        case 'u': length = snprintf(piece, sizeof piece, "%u", va_arg(args, unsigned)); break;
-        case 'x': length = snprintf(piece, sizeof piece, "%x", va_arg(args, unsigned)); break;
-        case 'X': length = snprintf(piece, sizeof piece, "%X", va_arg(args, unsigned)); break;
+        case 'd': case 'i': {
+            int value = va_arg(args, int);
+            unsigned magnitude = value < 0 ? 0u - (unsigned)value : (unsigned)value;
+            length = format_unsigned(magnitude, 10, false, value < 0, piece);
+            break;
+        }
+        case 'u': length = format_unsigned(va_arg(args, unsigned), 10, false, false, piece); break;
+        case 'x': length = format_unsigned(va_arg(args, unsigned), 16, false, false, piece); break;
+        case 'X': length = format_unsigned(va_arg(args, unsigned), 16, true, false, piece); break;
         case 'c': piece[0] = (char)va_arg(args, int); length = 1; break;
         case 's':
             text = va_arg(args, const char *);

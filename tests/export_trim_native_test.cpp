@@ -1,0 +1,100 @@
+// The Trim exporter's ways out that need a failing allocator, and the
+// proof that no outcome leaves a heap block of the command behind: the
+// command is linked into this program, whose malloc and free are counted.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/box_recorder.h"
+#include "tests/support/clipboard.h"
+#include "tests/support/failing_malloc.h"
+#include "tests/support/fake_host.h"
+#include "tindrel/export_trim.h"
+
+namespace {
+
+const char sentinel[] = "sentinel";
+const std::string no_memory =  // メモリ確保に失敗しました
+    "\x83\x81\x83\x82\x83\x8A\x8A\x6D\x95\xDB\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC"
+    "\x82\xB5\x82\xBD";
+
+struct MemoryCase {
+    const char *name;
+    int frames;          // clip of single-frame runs 10000000, 10000002, ...
+    int first, last;     // selection
+    size_t failing_from; // allocations of at least this many bytes fail
+    int status_calls;    // frames read before the failure
+};
+
+void PrintTo(const MemoryCase &c, std::ostream *os) { *os << c.name; }
+
+// The array takes 4 bytes a clip frame; the text about 25 a selected frame.
+const MemoryCase memory_cases[] = {
+    {"no_memory_for_the_array", 1000, 10, 10, 4000, 0},
+    {"no_memory_for_the_text", 100, 0, 99, 1000, 100},
+};
+
+class TrimExportMemory : public testing::TestWithParam<MemoryCase> {};
+
+TEST_P(TrimExportMemory, ReportedWithNothingHeld) {
+    const MemoryCase &c = GetParam();
+    FakeHost host;
+    host.fp.hwnd = test_window();
+    for (int i = 0; i < c.frames; ++i) host.video.push_back(10000000 + 2 * i);
+    host.select_first = c.first;
+    host.select_last = c.last;
+    ASSERT_TRUE(put_clipboard_text(sentinel));
+    BoxRecorder recorder;
+    long held_before = live_mallocs();
+    fail_mallocs_from(c.failing_from);
+    EXPECT_EQ(export_trim(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp), 0);
+    fail_mallocs_from(0);
+    EXPECT_EQ(live_mallocs(), held_before);
+    EXPECT_EQ(host.count("get_frame_status"), c.status_calls);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].text, no_memory);
+    EXPECT_EQ(recorder.boxes[0].caption, "Tindrel");
+    EXPECT_EQ(recorder.boxes[0].owner, test_window());
+    std::string held;
+    ASSERT_TRUE(read_clipboard_text(&held));
+    EXPECT_EQ(held, sentinel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TrimExportMemory, testing::ValuesIn(memory_cases),
+                         [](const testing::TestParamInfo<MemoryCase> &info) { return info.param.name; });
+
+TEST(TrimExportHeap, NoOutcomeLeavesABlock) {
+    struct Outcome {
+        const char *name;
+        void (*set_up)(FakeHost &);
+        bool busy_clipboard;
+    };
+    const Outcome outcomes[] = {
+        {"success", [](FakeHost &) {}, false},
+        {"not_editing", [](FakeHost &h) { h.editing = false; }, false},
+        {"no_frames", [](FakeHost &h) { h.video.clear(); }, false},
+        {"no_selection", [](FakeHost &h) { h.has_selection = false; }, false},
+        {"status_failed", [](FakeHost &h) { h.failing_frames = {4}; }, false},
+        {"mixed_sources", [](FakeHost &h) { h.video[5] |= 1 << 24; }, false},
+        {"busy_clipboard", [](FakeHost &) {}, true},
+    };
+    for (const Outcome &o : outcomes) {
+        FakeHost host;
+        host.fp.hwnd = test_window();
+        host.set_runs({{0, 1, 10}});
+        host.select_last = 9;
+        o.set_up(host);
+        BoxRecorder recorder;
+        long held_before = live_mallocs();
+        if (o.busy_clipboard) {
+            ClipboardHolder holder;
+            export_trim(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
+        } else {
+            export_trim(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
+        }
+        EXPECT_EQ(live_mallocs(), held_before) << o.name;
+        EXPECT_EQ(recorder.boxes.size(), o.name == std::string("success") ? 0u : 1u) << o.name;
+    }
+}
+
+}  // namespace
