@@ -1,0 +1,129 @@
+// The native lane's stand-in behaves as Windows does where the plug-ins
+// rely on it: wsprintfA, text-mode streams, DOS paths in code page 932.
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <standin.h>
+
+#include <string>
+
+#include "tests/support/test_files.h"
+
+namespace {
+
+TEST(StandinWsprintf, FormatsWhatThePluginsUse) {
+    char out[1100];
+    struct Case {
+        std::string got, want;
+    };
+    auto f = [&](auto... args) {
+        int n = wsprintfA(out, args...);
+        EXPECT_EQ(n, (int)strlen(out));
+        return std::string(out);
+    };
+    const Case cases[] = {
+        {f("Trim(%d,", 0), "Trim(0,"},
+        {f("%d)++Trim(%d,", 16777215, 7), "16777215)++Trim(7,"},
+        {f("%d)\n\\++Trim(%d,", -1, 12), "-1)\n\\++Trim(12,"},
+        {f("%d|%d", INT_MIN, INT_MAX), "-2147483648|2147483647"},
+        {f("%u %x %X", 4000000000u, 255u, 255u), "4000000000 ff FF"},
+        {f("%c%s", '(', "true"), "(true"},
+        {f("AU_%s", "\x83\x5C"), "AU_\x83\x5C"},
+        {f("100%%"), "100%"},
+        {f("[%5d][%-5d][%05d]", 42, 42, 42), "[   42][42   ][00042]"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(StandinWsprintf, StopsAt1023BytesLikeWindows) {
+    char out[1100];
+    std::string long_name(2000, 'n');
+    EXPECT_EQ(wsprintfA(out, ") #%s\n", long_name.c_str()), 1023);
+    EXPECT_EQ(strlen(out), 1023u);
+}
+
+TEST(StandinTextStream, ReadingFollowsWindowsTextMode) {
+    struct Case {
+        const char *name;
+        std::string file, read;
+    };
+    const Case cases[] = {
+        {"crlf_becomes_lf", "a\r\nb\r\n", "a\nb\n"},
+        {"lone_cr_kept", "a\rb\r", "a\rb\r"},
+        {"cr_cr_lf", "a\r\r\nb", "a\r\nb"},
+        {"ctrl_z_ends", "ab\x1A" "cd\r\n", "ab"},
+        {"nul_and_ff_are_bytes", std::string("a\0b\xFF", 4), std::string("a\0b\xFF", 4)},
+        {"empty", "", ""},
+        {"crlf_across_buffer", std::string(4095, 'x') + "\r\n", std::string(4095, 'x') + "\n"},
+    };
+    std::string dir = scratch_dir();
+    for (const Case &c : cases) {
+        std::string path = dir + c.name + ".txt";
+        ASSERT_TRUE(write_file(path, c.file));
+        FILE *f = fopen(path.c_str(), "r");
+        ASSERT_NE(f, nullptr) << c.name;
+        std::string read;
+        int byte;
+        while ((byte = fgetc(f)) != -1) {
+            ASSERT_GE(byte, 0);
+            ASSERT_LE(byte, 255);
+            read += (char)byte;
+        }
+        EXPECT_FALSE(ferror(f)) << c.name;
+        EXPECT_EQ(fclose(f), 0);
+        EXPECT_EQ(read, c.read) << c.name;
+    }
+}
+
+TEST(StandinTextStream, WritingTurnsLfIntoCrLf) {
+    std::string path = scratch_dir() + "out.txt";
+    FILE *f = fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("a\nb\r\n", f);
+    fprintf(f, "%d\n", 7);
+    std::string big(10000, '\n');
+    fwrite(big.data(), 1, big.size(), f);
+    ASSERT_EQ(fclose(f), 0);
+    std::string expected = "a\r\nb\r\r\n7\r\n";
+    for (int i = 0; i < 10000; ++i) expected += "\r\n";
+    EXPECT_EQ(read_file(path), expected);
+}
+
+TEST(StandinTextStream, WriteErrorsSurfaceAtCloseAndFoldersDoNotOpen) {
+    FILE *full = fopen("Z:\\dev\\full", "w");
+    ASSERT_NE(full, nullptr);
+    fputs("no room\n", full);
+    EXPECT_NE(fclose(full), 0);
+    EXPECT_EQ(fopen(scratch_dir().c_str(), "r"), nullptr);
+    EXPECT_EQ(fopen("C:\\not\\mapped.txt", "r"), nullptr);  // only Z: exists
+}
+
+TEST(StandinPaths, DosAndLinuxNamesConvert) {
+    char out[4096];
+    struct Case {
+        const char *dos;
+        const char *unix_path;  // null: not convertible
+    };
+    const Case to_unix[] = {
+        {"Z:\\tmp\\a.txt", "/tmp/a.txt"},
+        {"z:/tmp/b.txt", "/tmp/b.txt"},
+        {"\\tmp\\c", "/tmp/c"},
+        {"rel\\d.txt", "rel/d.txt"},
+        {"Z:\\\x83\x5C\\e", "/\xE3\x82\xBD/e"},  // ソ: its 0x5C is no separator
+        {"C:\\x", nullptr},
+        {"\\\\server\\share", nullptr},
+    };
+    for (const Case &c : to_unix) {
+        int n = standin_dos_to_unix_path(c.dos, out, sizeof out);
+        if (!c.unix_path) {
+            EXPECT_EQ(n, -1) << c.dos;
+        } else {
+            EXPECT_EQ(std::string(out), c.unix_path) << c.dos;
+        }
+    }
+    ASSERT_GT(standin_unix_to_dos_path("/tmp/\xE3\x82\xBD/f", out, sizeof out), 0);
+    EXPECT_STREQ(out, "Z:\\tmp\\\x83\x5C\\f");
+    EXPECT_EQ(standin_unix_to_dos_path("/tmp/\xF0\x9F\x98\x80", out, sizeof out), -1)
+        << "no code page 932 form";
+}
+
+}  // namespace
