@@ -108,7 +108,7 @@ FILTER *get_filterp(int id) {
     if (id < 0 || id >= (int)current->filters.size() || !current->filters[(size_t)id])
         return nullptr;
     FakeFilter *f = current->filters[(size_t)id];
-    f->filter.name = f->name.data();
+    f->filter.name = f->null_name ? nullptr : f->name.data();
     f->filter.track_n = f->filter.track_n ? f->filter.track_n : (int)f->track.size();
     f->filter.track = f->track.data();
     f->filter.check_n = f->filter.check_n ? f->filter.check_n : (int)f->check.size();

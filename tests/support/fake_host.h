@@ -16,6 +16,7 @@ struct FakeFilter {
     std::string name;             // backs filter.name
     std::vector<int> track, check;
     bool active = true;
+    bool null_name = false;       // true: filter.name is null instead
 };
 
 struct FakeHost {

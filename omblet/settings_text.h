@@ -1,0 +1,32 @@
+// The filter settings text while it is built: it starts in the caller's
+// fixed buffer and moves to a heap block of its own only when it outgrows
+// that buffer, so no filter's line is ever cut off.
+#ifndef OMBLET_SETTINGS_TEXT_H
+#define OMBLET_SETTINGS_TEXT_H
+
+#include <stddef.h>
+
+struct SETTINGS_TEXT {
+    char *bytes;      // the text so far, always NUL-terminated: the
+                      // caller's buffer, or heap once that is outgrown
+    size_t length;    // bytes before the NUL
+    size_t capacity;  // bytes that bytes can hold, NUL included
+    char *heap;       // the heap block, owned by this record; null while
+                      // the text is still in the caller's buffer
+};
+
+// Starts an empty text in buffer (size bytes, at least 1), which the caller
+// owns and keeps alive until settings_text_release.
+void settings_text_start(SETTINGS_TEXT *text, char *buffer, size_t size);
+
+// Appends count bytes. 1 on success; 0 when no memory could be had for
+// them, and the text is then as it was.
+int settings_text_append(SETTINGS_TEXT *text, const char *bytes, size_t count);
+
+// Appends a NUL-terminated string, as settings_text_append.
+int settings_text_append_string(SETTINGS_TEXT *text, const char *string);
+
+// Frees the heap block, if any. The text must not be read afterwards.
+void settings_text_release(SETTINGS_TEXT *text);
+
+#endif
