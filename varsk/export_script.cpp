@@ -1,9 +1,107 @@
 // The script exporter's command: a script written from the user's template.
 #include "varsk/export_script.h"
 
+#include <stdio.h>
+
+#include "varsk/full_path.h"
+#include "varsk/same_file.h"
+#include "varsk/template_expansion.h"
+#include "varsk/varsk_messages.h"
+
+// The host's services take these as writable texts; nobody writes them.
+static char input_file_key[] = "input_file";    // ini: last template
+static char output_file_key[] = "output_file";  // ini: last script
+static char no_default[] = "";
+// Dialog filter lists: description and pattern pairs, each NUL-terminated,
+// the list ended by one more NUL (the literal's own).
+static char template_filter[] = "Script Template (*.txt)\0*.txt\0AllFile (*.*)\0*.*\0";
+static char script_filter[] =
+    "Avisynth Script (*.avs)\0*.avs\0Batch File (*.bat)\0*.bat\0AllFile (*.*)\0*.*\0";
+
+// Where the save dialog starts: the last script's directory and extension
+// (".avs" when it had none) around the source video's base name.
+static void compose_default_script_name(LPSTR name, const FULL_PATH *last_output,
+                                        const FULL_PATH *source) {
+    name[0] = '\0';
+    append_directory(name, last_output);
+    append_base_name(name, source);
+    if (last_output->ext_pos == last_output->length)
+        append_string(name, ".avs");
+    else
+        append_extension(name, last_output);
+}
+
+// Reads an ini string into record and resolves it; false when the host
+// fails.
+static bool load_remembered_path(FILTER *fp, LPSTR key, FULL_PATH *record) {
+    record->path[0] = '\0';
+    if (!fp->exfunc->ini_load_str(fp, key, record->path, no_default)) return false;
+    get_full_path(record->path, record);
+    return true;
+}
+
 BOOL export_script(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) {
-    (void)editp;
-    (void)fp;
+    EXFUNC *host = fp->exfunc;
+    if (!host->is_editing(editp)) return 0;
     if (message != WM_FILTER_EXPORT) return 0;
+
+    // The source video is the file of frame 0, whatever the selection.
+    int file_id = 0, source_frame = 0;
+    if (!host->get_source_video_number(editp, 0, &file_id, &source_frame)) return 0;
+    FILE_INFO info = {};
+    if (!host->get_source_file_info(editp, &info, file_id)) return 0;
+    FULL_PATH source;
+    get_full_path(info.name ? info.name : no_default, &source);
+
+    FULL_PATH last_template, last_output;
+    if (!load_remembered_path(fp, input_file_key, &last_template)) return 0;
+    if (!load_remembered_path(fp, output_file_key, &last_output)) return 0;
+
+    FULL_PATH template_path;
+    template_path.path[0] = '\0';
+    if (!host->dlg_get_load_name(template_path.path, template_filter, last_template.path))
+        return 0;
+    get_full_path(template_path.path, &template_path);
+    FILE *template_stream = fopen(template_path.path, "r");
+    if (!template_stream) {
+        show_varsk_error(VARSK_TEMPLATE_OPEN_TEXT);
+        return 0;
+    }
+
+    char default_script_name[PATH_TEXT_SIZE];
+    compose_default_script_name(default_script_name, &last_output, &source);
+    FULL_PATH output;
+    output.path[0] = '\0';
+    if (!host->dlg_get_save_name(output.path, script_filter, default_script_name)) {
+        fclose(template_stream);
+        return 0;
+    }
+    get_full_path(output.path, &output);
+    // Opening the template itself for writing would empty it before a byte
+    // of it was read.
+    if (is_same_file(output.path, template_path.path)) {
+        fclose(template_stream);
+        show_varsk_error(VARSK_SAME_FILE_TEXT);
+        return 0;
+    }
+    FILE *script_stream = fopen(output.path, "w");
+    if (!script_stream) {
+        fclose(template_stream);
+        show_varsk_error(VARSK_SCRIPT_CREATE_TEXT);
+        return 0;
+    }
+
+    expand_template(template_stream, script_stream, &output, &source, fp, editp);
+
+    // The template ended early, or the script did not all reach the disk
+    // (a full disk shows only when the last buffer is flushed by fclose).
+    bool incomplete = ferror(template_stream) != 0;
+    fclose(template_stream);
+    if (ferror(script_stream)) incomplete = true;
+    if (fclose(script_stream) != 0) incomplete = true;
+
+    host->ini_save_str(fp, input_file_key, template_path.path);
+    host->ini_save_str(fp, output_file_key, output.path);
+    if (incomplete) show_varsk_error(VARSK_SCRIPT_WRITE_TEXT);
     return 0;
 }

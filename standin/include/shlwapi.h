@@ -7,7 +7,8 @@
 extern "C" {
 
 // The dot that begins the extension of the last path component, code page
-// 932 aware; the terminator when there is none.
+// 932 aware; the terminator when there is none (a backslash or a blank
+// after the last dot leaves none).
 LPSTR WINAPI PathFindExtensionA(LPCSTR path);
 
 }

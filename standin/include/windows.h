@@ -15,6 +15,7 @@
 typedef int BOOL;
 typedef unsigned int UINT;
 typedef uint32_t DWORD;
+typedef unsigned char BYTE;
 typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t LRESULT;
@@ -46,6 +47,37 @@ typedef intptr_t (*FARPROC)(void);
 #define GMEM_DDESHARE 0x2000
 #define CF_TEXT 1
 
+#define FILE_READ_ATTRIBUTES 0x80
+#define FILE_SHARE_READ 0x1
+#define FILE_SHARE_WRITE 0x2
+#define FILE_SHARE_DELETE 0x4
+#define OPEN_EXISTING 3
+#define FILE_ATTRIBUTE_DIRECTORY 0x10
+#define FILE_ATTRIBUTE_NORMAL 0x80
+#define INVALID_HANDLE_VALUE ((HANDLE)(intptr_t)-1)
+
+typedef struct _SECURITY_ATTRIBUTES *LPSECURITY_ATTRIBUTES;  // always null here
+
+typedef struct _FILETIME {
+    DWORD dwLowDateTime;
+    DWORD dwHighDateTime;
+} FILETIME;
+
+// What GetFileInformationByHandle reports. A file is the same file when
+// its volume serial number and its index are.
+typedef struct _BY_HANDLE_FILE_INFORMATION {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD dwVolumeSerialNumber;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+    DWORD nNumberOfLinks;
+    DWORD nFileIndexHigh;
+    DWORD nFileIndexLow;
+} BY_HANDLE_FILE_INFORMATION, *LPBY_HANDLE_FILE_INFORMATION;
+
 extern "C" {
 
 // Shows a modal box. The stand-in hands it to the handler installed with
@@ -76,11 +108,33 @@ HANDLE WINAPI GetClipboardData(UINT format);
 BOOL WINAPI CloseClipboard(void);
 
 // Paths are code page 932 texts in DOS form; drive Z: is the Linux root.
+// GetFullPathNameA: relative paths against the current directory (on Z:),
+// backslash and slash accepted and backslashes written, "." and ".."
+// folded, a trail byte 0x5C never taken for a separator. Returns the
+// length written, or the size needed (NUL included) with out untouched,
+// or 0 for an empty path; *file_part is null when the path ends with a
+// separator.
 DWORD WINAPI GetFullPathNameA(LPCSTR path, DWORD size, LPSTR out,
                               LPSTR *file_part);
 int WINAPI lstrlenA(LPCSTR text);
 
+// True when c begins a double-byte character of the ANSI code page (932).
+BOOL WINAPI IsDBCSLeadByte(BYTE c);
+
+// Files by handle, as far as telling two names of one file apart needs:
+// CreateFileA opens an existing file (OPEN_EXISTING only, never a
+// directory) and the handle answers GetFileInformationByHandle until
+// CloseHandle. INVALID_HANDLE_VALUE on failure.
+HANDLE WINAPI CreateFileA(LPCSTR path, DWORD access, DWORD share,
+                          LPSECURITY_ATTRIBUTES security, DWORD disposition,
+                          DWORD flags, HANDLE template_file);
+BOOL WINAPI GetFileInformationByHandle(HANDLE file,
+                                       LPBY_HANDLE_FILE_INFORMATION info);
+BOOL WINAPI CloseHandle(HANDLE object);
+
 // Modules: a handle is what dlopen gave; null names the host executable.
+// GetModuleFileNameA: a path longer than size - 1 bytes comes back as its
+// first size bytes, unterminated, and the result is size (as under Wine).
 DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR out, DWORD size);
 HMODULE WINAPI LoadLibraryA(LPCSTR path);
 FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
