@@ -29,11 +29,21 @@ test-native: native
 test-windows: windows
 	scripts/with-display ctest --preset windows
 
-demo: native windows
-	@echo "Plug-ins built (copy the Windows ones into the host's plug-in folder):"
-	@ls -l $(WINDOWS_BUILD)/plugins/varsk.dll $(WINDOWS_BUILD)/plugins/tindrel.auf $(WINDOWS_BUILD)/plugins/omblet.auf
-	@echo "Native builds of the same plug-ins:"
-	@ls -l $(NATIVE_BUILD)/plugins
+# The main job: the three plug-ins run through hostsim on the example
+# session (examples/), printing the script and both clipboard texts. Only
+# what the demo runs is built. demo-windows: the same with the Windows
+# binaries under Wine.
+DEMO_TARGETS := --target hostsim --target varsk --target tindrel --target omblet
+
+demo: deps
+	@cmake --preset native >/dev/null
+	@cmake --build --preset native $(DEMO_TARGETS)
+	@sh examples/demo.sh native $(NATIVE_BUILD)
+
+demo-windows: deps
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows $(DEMO_TARGETS)
+	@scripts/with-display sh examples/demo.sh windows $(WINDOWS_BUILD)
 
 # Benchmarks, optimised native build; figures on stdout.
 bench: deps

@@ -1,0 +1,117 @@
+// The file dialogs. A real dialog returns a full path; so does this one,
+// whichever way it is answered.
+#include "hostsim/dialogs.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include "hostsim/platform.h"
+#include "hostsim/text_codec.h"
+
+namespace {
+
+const size_t max_host_path = 1023;    // the plug-in's buffer holds 1024
+const size_t max_filter_list = 4096;  // a filter list longer than this is
+                                      // not one: stop reading there
+
+// "Script Template (*.txt) = *.txt | AllFile (*.*) = *.*"
+std::string filter_list_text(LPCSTR filter) {
+    if (!filter) return "(none)";
+    std::string shown;
+    size_t i = 0;
+    for (int part = 0; i < max_filter_list && filter[i]; ++part) {
+        size_t length = strnlen(filter + i, max_filter_list - i);
+        std::string text(filter + i, length);
+        shown += (part % 2 == 0 ? (part == 0 ? "" : " | ") : " = ") + display_text(text);
+        i += length + 1;
+    }
+    return shown;
+}
+
+// A full path for the default name, as the dialog would return it.
+std::string full_host_path(LPCSTR name) {
+    char full[1024];
+    LPSTR file_part = nullptr;
+    DWORD n = GetFullPathNameA(name, sizeof full, full, &file_part);
+    return n > 0 && n < sizeof full ? std::string(full) : std::string(name);
+}
+
+// Asks on the terminal until the person picks a path or cancels.
+BOOL ask(const char *title, LPCSTR default_name, std::string *chosen) {
+    for (;;) {
+        write_text(stderr, std::string(title) +
+                               " dialog: type a path, Enter for the default, - to cancel> ");
+        std::string line;
+        if (!read_terminal_line(&line)) {
+            write_text(stderr, "\n");
+            return FALSE;
+        }
+        if (line == "-") return FALSE;
+        if (line.empty()) {
+            if (default_name && default_name[0]) {
+                *chosen = full_host_path(default_name);
+                return TRUE;
+            }
+            write_text(stderr, "hostsim: there is no default to take\n");
+            continue;
+        }
+        std::string error;
+        if (host_path_of_local(line, chosen, &error)) return TRUE;
+        write_text(stderr, "hostsim: " + line + ": " + error + "\n");
+    }
+}
+
+}  // namespace
+
+bool host_path_of_local(const std::string &local, std::string *host_path, std::string *error) {
+    if (local.empty()) {
+        *error = "an empty path";
+        return false;
+    }
+    std::error_code code;
+    std::filesystem::path absolute = std::filesystem::absolute(fs_path(local), code);
+    if (code) {
+        *error = code.message();
+        return false;
+    }
+    std::string host;
+    if (!host_form_of_path(utf8_of(absolute.lexically_normal()), &host)) {
+        *error = "the path cannot be written in code page 932";
+        return false;
+    }
+    if (host.size() > max_host_path) {
+        *error = "the path is " + std::to_string(host.size()) +
+                 " bytes in code page 932; the host's dialogs return at most 1023";
+        return false;
+    }
+    *host_path = host;
+    return true;
+}
+
+BOOL run_dialog(const char *title, const DIALOG_ANSWER &answer, bool can_ask, LPSTR name,
+                LPCSTR filter, LPCSTR default_name, std::string *chosen) {
+    say(std::string(title) + " dialog: " + filter_list_text(filter));
+    say("  default: \"" + display_text(default_name ? default_name : "") + "\"");
+    std::string path;
+    BOOL picked = FALSE;
+    if (answer.kind == DIALOG_PATH) {
+        path = answer.host_path;
+        picked = TRUE;
+    } else if (answer.kind == DIALOG_ASK && can_ask) {
+        picked = ask(title, default_name, &path);
+    } else if (answer.kind == DIALOG_ASK) {
+        write_text(stderr, std::string("hostsim: ") + title + " dialog cancelled: no --" + title +
+                               " answer and no terminal to ask on\n");
+    }
+    if (!picked || !name) {
+        say("  cancelled");
+        return FALSE;
+    }
+    path.resize(std::min(path.size(), max_host_path));
+    memcpy(name, path.c_str(), path.size() + 1);
+    *chosen = path;
+    say("  chosen: \"" + display_text(path) + "\"");
+    return TRUE;
+}

@@ -1,0 +1,45 @@
+// Reading JSON with nlohmann-json while knowing where things are: the line,
+// column and field of a syntax error, and the place of any value or key, so
+// that every complaint about a session file can point at its text.
+#ifndef HOSTSIM_JSON_PLACES_H
+#define HOSTSIM_JSON_PLACES_H
+
+#include <stddef.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// One step from a value into a member of it: a field of an object (key)
+// or an element of an array (index).
+struct JSON_STEP {
+    bool is_index;
+    std::string key;
+    size_t index;
+};
+
+typedef std::vector<JSON_STEP> JSON_PATH;
+
+// The path as a person writes it: clip[1].frames[2]; "the session" for the
+// top.
+std::string json_field_name(const JSON_PATH &path);
+
+// A place in a text: 1-based line and column (in characters).
+struct JSON_PLACE {
+    int line;
+    int column;
+};
+
+JSON_PLACE json_place_of_offset(const std::string &text, size_t offset);
+
+// Reads text into *root. On a syntax error returns false with the place,
+// the field being read and the parser's own words in *error_*.
+bool json_read(const std::string &text, nlohmann::json *root, JSON_PLACE *error_place,
+               JSON_PATH *error_path, std::string *error_message);
+
+// The place of the value at path (of its key, when at_key) in a text that
+// json_read accepted.
+JSON_PLACE json_place_of(const std::string &text, const JSON_PATH &path, bool at_key);
+
+#endif

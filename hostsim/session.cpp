@@ -1,0 +1,319 @@
+// Reading a session file. The document is read whole (json_places), then
+// walked field by field; the first thing wrong ends the walk with its path,
+// which json_places turns back into a line and column.
+#include "hostsim/session.h"
+
+#include <stdint.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "hostsim/json_places.h"
+#include "hostsim/text_codec.h"
+
+namespace {
+
+using nlohmann::json;
+
+const int max_sources = 256;                // a file id has 8 bits
+const int64_t max_source_frame = 0xFFFFFF;  // a source frame has 24 bits
+const size_t max_path_bytes = 1023;         // the host's paths, NUL apart
+const size_t max_module_bytes = 255;        // a file name on Windows
+
+// Why the walk stopped: what is wrong, and where (at the key of a field
+// rather than its value, for a field that should not be there).
+struct SESSION_FAULT {
+    JSON_PATH path;
+    bool at_key;
+    std::string message;
+};
+
+[[noreturn]] void refuse(const JSON_PATH &path, const std::string &message, bool at_key = false) {
+    throw SESSION_FAULT{path, at_key, message};
+}
+
+JSON_PATH field(JSON_PATH path, const std::string &key) {
+    path.push_back({false, key, 0});
+    return path;
+}
+
+JSON_PATH element(JSON_PATH path, size_t index) {
+    path.push_back({true, "", index});
+    return path;
+}
+
+// Refuses any field of object not among allowed.
+void check_fields(const json &object, const JSON_PATH &path,
+                  std::initializer_list<const char *> allowed) {
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        bool known = false;
+        for (const char *name : allowed) known = known || member.key() == name;
+        if (known) continue;
+        std::string list;
+        for (const char *name : allowed) list += std::string(list.empty() ? "" : ", ") + name;
+        refuse(field(path, member.key()), "unknown field (known here: " + list + ")", true);
+    }
+}
+
+const json &require_object(const json &value, const JSON_PATH &path) {
+    if (!value.is_object()) refuse(path, "must be an object {...}");
+    return value;
+}
+
+const json &require_array(const json &value, const JSON_PATH &path) {
+    if (!value.is_array()) refuse(path, "must be an array [...]");
+    return value;
+}
+
+bool boolean(const json &value, const JSON_PATH &path) {
+    if (!value.is_boolean()) refuse(path, "must be true or false");
+    return value.get<bool>();
+}
+
+int64_t integer(const json &value, const JSON_PATH &path, int64_t min, int64_t max,
+                const char *what) {
+    std::string range = std::string("must be ") + what + " from " + std::to_string(min) + " to " +
+                        std::to_string(max);
+    if (!value.is_number_integer()) refuse(path, range);
+    if (value.is_number_unsigned()) {
+        uint64_t v = value.get<uint64_t>();
+        if (v > (uint64_t)max) refuse(path, range);
+        return (int64_t)v;
+    }
+    int64_t v = value.get<int64_t>();
+    if (v < min || v > max) refuse(path, range);
+    return v;
+}
+
+int int32(const json &value, const JSON_PATH &path) {
+    return (int)integer(value, path, std::numeric_limits<int>::min(),
+                        std::numeric_limits<int>::max(), "an integer");
+}
+
+// A text for the plug-in: code page 932, no NUL, at most max_bytes.
+std::string host_text(const json &value, const JSON_PATH &path, size_t max_bytes) {
+    if (!value.is_string()) refuse(path, "must be a string");
+    const std::string &utf8 = value.get_ref<const std::string &>();
+    if (utf8.find('\0') != std::string::npos) refuse(path, "must not contain a NUL character");
+    std::string cp932;
+    if (!utf8_to_cp932(utf8, &cp932))
+        refuse(path, "has a character that code page 932 cannot hold exactly");
+    if (cp932.size() > max_bytes)
+        refuse(path, "is " + std::to_string(cp932.size()) + " bytes in code page 932; at most " +
+                         std::to_string(max_bytes) + " are allowed");
+    return cp932;
+}
+
+void read_sources(const json &value, const JSON_PATH &path, SESSION *session) {
+    require_array(value, path);
+    if (value.size() > (size_t)max_sources)
+        refuse(path, "has " + std::to_string(value.size()) +
+                         " entries; a file id has 8 bits, so at most 256");
+    for (size_t i = 0; i < value.size(); ++i)
+        session->sources.push_back(host_text(value[i], element(path, i), max_path_bytes));
+}
+
+int source_frame(const json &value, const JSON_PATH &path) {
+    return (int)integer(value, path, 0, max_source_frame, "a source frame number");
+}
+
+void add_piece(CLIP_PIECE piece, const JSON_PATH &path, SESSION *session) {
+    if (piece.count <= 0) return;
+    if (piece.count > std::numeric_limits<int>::max() - session->frame_n)
+        refuse(path, "makes the clip longer than 2147483647 frames");
+    piece.start = session->frame_n;
+    session->frame_n += piece.count;
+    session->clip.push_back(piece);
+}
+
+void read_clip(const json &value, const JSON_PATH &path, SESSION *session) {
+    require_array(value, path);
+    for (size_t i = 0; i < value.size(); ++i) {
+        JSON_PATH at = element(path, i);
+        const json &entry = require_object(value[i], at);
+        check_fields(entry, at, {"source", "first", "last", "frames"});
+        if (!entry.contains("source")) refuse(at, "needs a \"source\": the file id of its frames");
+        if (session->sources.empty())
+            refuse(field(at, "source"), "names a source file, but \"sources\" lists none");
+        CLIP_PIECE piece = {};
+        piece.source =
+            (int)integer(entry["source"], field(at, "source"), 0,
+                         (int64_t)session->sources.size() - 1, "a file id of \"sources\"");
+        bool run = entry.contains("first") || entry.contains("last");
+        if (run == entry.contains("frames"))
+            refuse(at,
+                   "needs either \"first\" and \"last\" (a run of source frames) or \"frames\" (a "
+                   "list)");
+        if (run) {
+            if (!entry.contains("first") || !entry.contains("last"))
+                refuse(at, "a run needs both \"first\" and \"last\"");
+            piece.first = source_frame(entry["first"], field(at, "first"));
+            int last = source_frame(entry["last"], field(at, "last"));
+            if (last < piece.first) refuse(field(at, "last"), "must not be below \"first\"");
+            piece.count = last - piece.first + 1;
+        } else {
+            JSON_PATH frames_path = field(at, "frames");
+            const json &frames = require_array(entry["frames"], frames_path);
+            if (frames.size() > (size_t)std::numeric_limits<int>::max())
+                refuse(frames_path, "makes the clip longer than 2147483647 frames");
+            piece.listed = true;
+            piece.list_offset = session->listed_frames.size();
+            piece.count = (int)frames.size();
+            for (size_t j = 0; j < frames.size(); ++j)
+                session->listed_frames.push_back(
+                    (uint32_t)source_frame(frames[j], element(frames_path, j)));
+        }
+        add_piece(piece, at, session);
+    }
+}
+
+void read_selection(const json &value, const JSON_PATH &path, SESSION *session) {
+    if (value.is_null()) return;  // get_select_frame fails
+    require_object(value, path);
+    check_fields(value, path, {"first", "last"});
+    if (!value.contains("first") || !value.contains("last"))
+        refuse(path, "needs both \"first\" and \"last\" (or null for no selection)");
+    session->has_selection = true;
+    session->select_first = int32(value["first"], field(path, "first"));
+    session->select_last = int32(value["last"], field(path, "last"));
+}
+
+std::vector<int> int_list(const json &value, const JSON_PATH &path) {
+    require_array(value, path);
+    std::vector<int> list;
+    for (size_t i = 0; i < value.size(); ++i) list.push_back(int32(value[i], element(path, i)));
+    return list;
+}
+
+// A module file name: one name, no folder, that Windows can hold.
+std::string module_name(const json &value, const JSON_PATH &path) {
+    if (!value.is_string()) refuse(path, "must be a file name, or null for no module");
+    const std::string &name = value.get_ref<const std::string &>();
+    if (name.empty() || name == "." || name == "..") refuse(path, "must be a file name");
+    for (unsigned char c : name)
+        if (c < 0x20 || std::string("<>:\"/\\|?*").find((char)c) != std::string::npos)
+            refuse(path, "must be a bare file name without a folder or any of < > : \" / \\ | ? *");
+    if (name.back() == '.' || name.back() == ' ')
+        refuse(path, "must not end with a dot or a blank");
+    // CON, NUL, COM1, ... name devices on Windows, with any extension.
+    std::string device = name.substr(0, name.find('.'));
+    for (char &c : device)
+        if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
+    bool numbered = device.size() == 4 &&
+                    (device.compare(0, 3, "COM") == 0 || device.compare(0, 3, "LPT") == 0) &&
+                    device[3] >= '1' && device[3] <= '9';
+    if (numbered || device == "CON" || device == "PRN" || device == "AUX" || device == "NUL")
+        refuse(path, "names a device on Windows, not a file");
+    host_text(value, path, max_module_bytes);  // the plug-in reads it in code page 932
+    return name;
+}
+
+void read_filters(const json &value, const JSON_PATH &path, SESSION *session) {
+    require_array(value, path);
+    for (size_t i = 0; i < value.size(); ++i) {
+        JSON_PATH at = element(path, i);
+        SESSION_FILTER filter = {};
+        if (value[i].is_null()) {
+            session->filters.push_back(filter);
+            continue;
+        }
+        const json &entry = require_object(value[i], at);
+        filter.present = true;
+        if (entry.contains("self")) {
+            check_fields(entry, at, {"self"});
+            if (!boolean(entry["self"], field(at, "self")))
+                refuse(field(at, "self"), "can only be true (leave it out for any other filter)");
+            filter.self = true;
+            session->filters.push_back(filter);
+            continue;
+        }
+        check_fields(entry, at, {"name", "module", "active", "flag", "track", "check", "self"});
+        if (!entry.contains("name")) refuse(at, "needs a \"name\": the filter's display name");
+        filter.name =
+            host_text(entry["name"], field(at, "name"), std::numeric_limits<size_t>::max());
+        if (entry.contains("module") && !entry["module"].is_null()) {
+            filter.has_module = true;
+            filter.module = module_name(entry["module"], field(at, "module"));
+        }
+        filter.active =
+            entry.contains("active") ? boolean(entry["active"], field(at, "active")) : true;
+        if (entry.contains("flag"))  // the flag bits, written either signed or unsigned
+            filter.flag =
+                (int)(uint32_t)integer(entry["flag"], field(at, "flag"),
+                                       std::numeric_limits<int>::min(), 0xFFFFFFFFLL, "an integer");
+        if (entry.contains("track")) filter.track = int_list(entry["track"], field(at, "track"));
+        if (entry.contains("check")) filter.check = int_list(entry["check"], field(at, "check"));
+        session->filters.push_back(filter);
+    }
+}
+
+void read_fail(const json &value, const JSON_PATH &path, SESSION *session) {
+    require_object(value, path);
+    check_fields(
+        value, path,
+        {"frame_status", "source_video_number", "source_file_info", "sys_info", "ini_load"});
+    if (value.contains("frame_status")) {
+        session->failing_frames = int_list(value["frame_status"], field(path, "frame_status"));
+        std::sort(session->failing_frames.begin(), session->failing_frames.end());
+    }
+    struct {
+        const char *name;
+        bool *flag;
+    } flags[] = {{"source_video_number", &session->fail_source_video_number},
+                 {"source_file_info", &session->fail_source_file_info},
+                 {"sys_info", &session->fail_sys_info},
+                 {"ini_load", &session->fail_ini_load}};
+    for (auto &f : flags)
+        if (value.contains(f.name)) *f.flag = boolean(value[f.name], field(path, f.name));
+}
+
+void read_session(const json &root, SESSION *session) {
+    JSON_PATH top;
+    require_object(root, top);
+    check_fields(root, top, {"editing", "sources", "clip", "selection", "filters", "fail"});
+    // Sources first: the clip names them by index, whatever the text's order.
+    if (root.contains("editing"))
+        session->editing = boolean(root["editing"], field(top, "editing"));
+    if (root.contains("sources")) read_sources(root["sources"], field(top, "sources"), session);
+    if (root.contains("clip")) read_clip(root["clip"], field(top, "clip"), session);
+    if (root.contains("selection"))
+        read_selection(root["selection"], field(top, "selection"), session);
+    if (root.contains("filters")) read_filters(root["filters"], field(top, "filters"), session);
+    if (root.contains("fail")) read_fail(root["fail"], field(top, "fail"), session);
+}
+
+}  // namespace
+
+bool parse_session(const std::string &text, SESSION *session, SESSION_ERROR *error) {
+    json root;
+    JSON_PLACE place;
+    JSON_PATH path;
+    std::string message;
+    if (!json_read(text, &root, &place, &path, &message)) {
+        *error = {place.line, place.column, json_field_name(path), message};
+        return false;
+    }
+    SESSION read;
+    try {
+        read_session(root, &read);
+    } catch (const SESSION_FAULT &fault) {
+        place = json_place_of(text, fault.path, fault.at_key);
+        *error = {place.line, place.column, json_field_name(fault.path), fault.message};
+        return false;
+    }
+    *session = std::move(read);
+    return true;
+}
+
+bool session_frame_video(const SESSION &session, int frame, uint32_t *video) {
+    if (frame < 0 || frame >= session.frame_n) return false;
+    // The last piece that starts at or before frame.
+    auto after = std::upper_bound(session.clip.begin(), session.clip.end(), frame,
+                                  [](int f, const CLIP_PIECE &piece) { return f < piece.start; });
+    const CLIP_PIECE &piece = *(after - 1);
+    uint32_t offset = (uint32_t)(frame - piece.start);
+    uint32_t source_frame = piece.listed ? session.listed_frames[piece.list_offset + offset]
+                                         : (uint32_t)piece.first + offset;
+    *video = (uint32_t)piece.source << 24 | source_frame;
+    return true;
+}
