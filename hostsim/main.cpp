@@ -187,6 +187,11 @@ bool report_clipboard(const HOSTSIM_OPTIONS &options, HWND window, unsigned long
     return true;
 }
 
+// A box, on stderr, the moment it appears.
+void report_box(const RecordedBox &box) {
+    write_text(stderr, "box " + display_text(box.caption) + ": " + display_text(box.text) + "\n");
+}
+
 int run_export(const HOSTSIM_OPTIONS &options, HOSTSIM_RUN *run) {
     HOSTSIM_HOST &host = run->host;
     if (!read_session_file(options.session, &host.session)) return exit_unusable;
@@ -213,14 +218,10 @@ int run_export(const HOSTSIM_OPTIONS &options, HOSTSIM_RUN *run) {
     std::vector<RecordedBox> boxes;
     {
         BoxRecorder recorder;  // closes every box with OK and keeps it
+        recorder.on_box = report_box;
         record->func_WndProc(run->window, options.message, 0, 0, host_edit_handle(&host),
                              &host.plugin);
         boxes = recorder.boxes;
-    }
-    for (const RecordedBox &box : boxes) {
-        std::string line =
-            "box " + display_text(box.caption) + ": " + display_text(box.text) + "\n";
-        write_text(stderr, line);
     }
     report_script(host);
     if (!report_clipboard(options, run->window, mark)) return exit_unusable;

@@ -26,6 +26,9 @@ public:
     BoxRecorder &operator=(const BoxRecorder &) = delete;
 
     std::vector<RecordedBox> boxes;
+    // Called with each box as it appears, before it is closed (hostsim
+    // reports boxes then); null for none.
+    void (*on_box)(const RecordedBox &box) = nullptr;
 };
 
 // A window to own boxes and the clipboard: a real hidden window on Windows,

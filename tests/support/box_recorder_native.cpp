@@ -7,6 +7,7 @@ static int record_box(void *context, HWND owner, LPCSTR text, LPCSTR caption,
                       UINT style) {
     BoxRecorder *recorder = (BoxRecorder *)context;
     recorder->boxes.push_back({owner, caption ? caption : "", text ? text : "", style});
+    if (recorder->on_box) recorder->on_box(recorder->boxes.back());
     return IDOK;
 }
 

@@ -51,6 +51,7 @@ static LRESULT CALLBACK on_cbt(int code, WPARAM wparam, LPARAM lparam) {
             if (parts.icon && parts.icon == LoadIconA(nullptr, IDI_HAND)) style |= MB_ICONERROR;
             if (!(parts.buttons == 1 && parts.has_ok)) style |= 0x0F;  // not MB_OK
             active_recorder->boxes.push_back({GetWindow(box, GW_OWNER), caption, parts.text, style});
+            if (active_recorder->on_box) active_recorder->on_box(active_recorder->boxes.back());
             EndDialog(box, IDOK);
         }
     }
