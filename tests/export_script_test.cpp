@@ -86,6 +86,17 @@ public:
 // literal's own NUL, which ends the list.
 template <size_t N> std::string list_of(const char (&pairs)[N]) { return std::string(pairs, N); }
 
+// Exactly one box, the command's own: no owner, caption "Varsk", an error
+// box with OK only, and text.
+void expect_one_varsk_box(const BoxRecorder &recorder, const std::string &text) {
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    const RecordedBox &box = recorder.boxes[0];
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_EQ(box.caption, "Varsk");
+    EXPECT_EQ(box.style, (UINT)(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(box.text, text);
+}
+
 // The script that template_bytes gives for the fixture's clip.
 std::string expected_script(const std::string &script, const std::string &source) {
     return "S=" + script + "\r\nV=" + source + "\r\nTrim(0,99)++Trim(200,299)\r\n";
@@ -211,15 +222,10 @@ TEST_P(EarlyOut, LeavesEverythingAsItWas) {
     EXPECT_EQ(file_exists(host.save_answer), script_existed) << "no script is created";
     EXPECT_EQ(read_file(host.save_answer), script_before);
     EXPECT_EQ(host.count("get_select_frame"), 0);
-    if (!c.box) {
+    if (c.box)
+        expect_one_varsk_box(recorder, *c.box);
+    else
         EXPECT_TRUE(recorder.boxes.empty());
-        return;
-    }
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].owner, nullptr);
-    EXPECT_EQ(recorder.boxes[0].caption, "Varsk");
-    EXPECT_EQ(recorder.boxes[0].style, (UINT)(MB_OK | MB_ICONERROR));
-    EXPECT_EQ(recorder.boxes[0].text, *c.box);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, EarlyOut, testing::ValuesIn(early_cases),
@@ -289,10 +295,7 @@ TEST_F(ExportScript, FullDiskIsReported) {
     host.save_answer = "Z:\\dev\\full";
     BoxRecorder recorder;
     run();
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].text, script_write_text);
-    EXPECT_EQ(recorder.boxes[0].caption, "Varsk");
-    EXPECT_EQ(recorder.boxes[0].owner, nullptr);
+    expect_one_varsk_box(recorder, script_write_text);
     EXPECT_EQ(host.ini["output_file"], "Z:\\dev\\full");
     EXPECT_EQ(host.ini["input_file"], template_file);
 }
@@ -307,9 +310,9 @@ TEST_F(ExportScript, UnreadableTemplateIsReported) {
     host.load_answer = template_file;
     BoxRecorder recorder;
     run();
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].text, script_write_text);
+    expect_one_varsk_box(recorder, script_write_text);
     EXPECT_EQ(read_file(script_file), "");
+    EXPECT_EQ(host.ini["input_file"], template_file);
     EXPECT_EQ(host.ini["output_file"], script_file);
 }
 

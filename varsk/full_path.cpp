@@ -39,13 +39,11 @@ static void append_bytes(LPSTR destination, const char *piece, int count) {
     int end = 0;
     while (end < PATH_TEXT_SIZE - 1 && destination[end]) ++end;
     int room = PATH_TEXT_SIZE - 1 - end;
-    int fits = count;
-    if (fits > room) {
-        fits = 0;
-        for (int step; fits < count; fits += step) {
-            step = IsDBCSLeadByte((BYTE)piece[fits]) && fits + 1 < count ? 2 : 1;
-            if (fits + step > room) break;
-        }
+    int fits = 0;  // whole characters only
+    while (fits < count) {
+        int step = IsDBCSLeadByte((BYTE)piece[fits]) && fits + 1 < count ? 2 : 1;
+        if (fits + step > room) break;
+        fits += step;
     }
     memcpy(destination + end, piece, (size_t)fits);
     destination[end + fits] = '\0';
