@@ -124,6 +124,9 @@ TEST(StandinPaths, DosAndLinuxNamesConvert) {
     EXPECT_STREQ(out, "Z:\\tmp\\\x83\x5C\\f");
     EXPECT_EQ(standin_unix_to_dos_path("/tmp/\xF0\x9F\x98\x80", out, sizeof out), -1)
         << "no code page 932 form";
+    std::string too_long = "/" + std::string(5000, 'a');
+    EXPECT_EQ(standin_unix_to_dos_path(too_long.c_str(), out, sizeof out), -1) << "never cut";
+    EXPECT_EQ(standin_unix_to_dos_path("/tmp/x", out, 5), -1) << "does not fit";
 }
 
 }  // namespace

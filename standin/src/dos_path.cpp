@@ -57,8 +57,8 @@ int standin_unix_to_dos_path(const char *unix_path, char *out, size_t size) {
     }
     char dos[path_bytes] = "Z:";
     size_t n = 2;
-    for (const char *p = absolute; *p && n + 1 < sizeof dos; ++p)
-        dos[n++] = *p == '/' ? '\\' : *p;
+    if (n + strlen(absolute) + 1 > sizeof dos) return -1;  // never cut a name
+    for (const char *p = absolute; *p; ++p) dos[n++] = *p == '/' ? '\\' : *p;
     dos[n] = '\0';
     return standin_utf8_to_cp932(dos, out, size);
 }
