@@ -282,7 +282,9 @@ std::string json_field_name(const JSON_PATH &path) {
 
 JSON_PLACE json_place_of_offset(const std::string &text, size_t offset) {
     JSON_PLACE place = {1, 1};
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    // A byte-order mark, which the parser skips, is no column of line 1.
+    size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    for (; i < offset && i < text.size(); ++i) {
         unsigned char c = (unsigned char)text[i];
         if (c == '\n') {
             ++place.line;

@@ -7,11 +7,9 @@
 // more, 2 for a command line, session file, ini file or plug-in that is not
 // usable.
 #include <stdio.h>
-#include <string.h>
 
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "common/host.h"
 #include "hostsim/dialogs.h"
@@ -22,6 +20,7 @@
 #include "hostsim/session.h"
 #include "hostsim/text_codec.h"
 #include "tests/support/box_recorder.h"
+#include "tests/support/clipboard.h"
 
 namespace {
 
@@ -147,25 +146,9 @@ void report_script(const HOSTSIM_HOST &host) {
     show_text(bytes);
 }
 
-// The clipboard's CF_TEXT, up to its NUL. False when it holds none.
-bool read_clipboard_text(HWND window, std::string *text) {
-    if (!OpenClipboard(window)) return false;
-    bool found = false;
-    HANDLE block = GetClipboardData(CF_TEXT);
-    const char *bytes = block ? (const char *)GlobalLock(block) : nullptr;
-    if (bytes) {
-        size_t size = GlobalSize(block);
-        *text = std::string(bytes, strnlen(bytes, size));
-        found = true;
-        GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return found;
-}
-
-bool report_clipboard(const HOSTSIM_OPTIONS &options, HWND window, unsigned long mark) {
+bool report_clipboard(const HOSTSIM_OPTIONS &options, unsigned long mark) {
     std::string text;
-    bool set = clipboard_changed_since(mark) && read_clipboard_text(window, &text);
+    bool set = clipboard_changed_since(mark) && read_clipboard_text(&text);
     if (set) {
         say("clipboard (" + std::to_string(text.size()) + " bytes):");
         show_text(text);
@@ -215,17 +198,17 @@ int run_export(const HOSTSIM_OPTIONS &options, HOSTSIM_RUN *run) {
         (record->information ? " (" + display_text(record->information) + ")" : ""));
 
     unsigned long mark = clipboard_mark();
-    std::vector<RecordedBox> boxes;
+    bool any_box;
     {
-        BoxRecorder recorder;  // closes every box with OK and keeps it
+        BoxRecorder recorder;  // closes every box with OK
         recorder.on_box = report_box;
         record->func_WndProc(run->window, options.message, 0, 0, host_edit_handle(&host),
                              &host.plugin);
-        boxes = recorder.boxes;
+        any_box = !recorder.boxes.empty();
     }
     report_script(host);
-    if (!report_clipboard(options, run->window, mark)) return exit_unusable;
-    return boxes.empty() ? exit_no_box : exit_boxes;
+    if (!report_clipboard(options, mark)) return exit_unusable;
+    return any_box ? exit_boxes : exit_no_box;
 }
 
 void release_run(HOSTSIM_RUN *run) {

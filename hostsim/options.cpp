@@ -2,9 +2,9 @@
 // two operands; "--" ends the options.
 #include "hostsim/options.h"
 
-#include <stdlib.h>
-
+#include <ctype.h>
 #include <errno.h>
+#include <stdlib.h>
 
 const char hostsim_usage[] =
     "usage: hostsim [--open PATH|-] [--save PATH|-] [--ini FILE] [--clipboard FILE] "
@@ -12,11 +12,14 @@ const char hostsim_usage[] =
 
 namespace {
 
+// Decimal (1132, leading zeros and all) or hexadecimal with 0x (0x46C).
 bool parse_message(const std::string &text, unsigned *message) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char *digits = text.c_str() + (hex ? 2 : 0);
+    if (!isxdigit((unsigned char)*digits)) return false;  // no sign, no blank
     char *end = nullptr;
     errno = 0;
-    unsigned long long value = strtoull(text.c_str(), &end, 0);  // 1132 or 0x46C
+    unsigned long long value = strtoull(digits, &end, hex ? 16 : 10);
     if (errno || *end || value > 0xFFFFFFFFull) return false;
     *message = (unsigned)value;
     return true;

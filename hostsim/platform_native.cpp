@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "hostsim/platform.h"
+#include "tests/support/clipboard.h"
 
 std::vector<std::string> command_line_arguments(int argc, char **argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
@@ -84,9 +85,6 @@ bool local_form_of_path(const std::string &host, std::string *local) {
 unsigned long clipboard_mark(void) { return 0; }
 
 bool clipboard_changed_since(unsigned long) {
-    static int reader;  // its address is the window that looks
-    if (!OpenClipboard((HWND)&reader)) return false;
-    bool has_text = GetClipboardData(CF_TEXT) != nullptr;
-    CloseClipboard();
-    return has_text;
+    std::string text;
+    return read_clipboard_text(&text);
 }

@@ -70,18 +70,23 @@ bool boolean(const json &value, const JSON_PATH &path) {
     return value.get<bool>();
 }
 
+// min <= 0 <= max. The message is made only for a refusal: a clip listed
+// frame by frame passes here once per frame.
 int64_t integer(const json &value, const JSON_PATH &path, int64_t min, int64_t max,
                 const char *what) {
-    std::string range = std::string("must be ") + what + " from " + std::to_string(min) + " to " +
-                        std::to_string(max);
-    if (!value.is_number_integer()) refuse(path, range);
+    bool fits = false;
+    int64_t v = 0;
     if (value.is_number_unsigned()) {
-        uint64_t v = value.get<uint64_t>();
-        if (v > (uint64_t)max) refuse(path, range);
-        return (int64_t)v;
+        uint64_t u = value.get<uint64_t>();
+        fits = u <= (uint64_t)max;
+        v = (int64_t)u;
+    } else if (value.is_number_integer()) {
+        v = value.get<int64_t>();
+        fits = v >= min && v <= max;
     }
-    int64_t v = value.get<int64_t>();
-    if (v < min || v > max) refuse(path, range);
+    if (!fits)
+        refuse(path, std::string("must be ") + what + " from " + std::to_string(min) + " to " +
+                         std::to_string(max));
     return v;
 }
 
