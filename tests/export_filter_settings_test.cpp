@@ -91,16 +91,9 @@ class WholeCommand : public testing::TestWithParam<CommandCase> {
 protected:
     void SetUp() override {
         if (!GetParam().from_plugin) return;
-        plugin_ = LoadLibraryA(plugin_path("omblet.auf").c_str());
-        ASSERT_NE(plugin_, nullptr);
-        GET_FILTER_TABLE get_table = (GET_FILTER_TABLE)(void *)GetProcAddress(plugin_, "GetFilterTable");
-        ASSERT_NE(get_table, nullptr);
-        command_ = get_table()->func_WndProc;
+        command_ = plugin_command("omblet.auf");
+        ASSERT_NE(command_, nullptr);
     }
-    void TearDown() override {
-        if (plugin_) FreeLibrary(plugin_);
-    }
-    HMODULE plugin_ = nullptr;
     FILTER_WNDPROC command_ = export_filter_settings;
 };
 
@@ -118,7 +111,7 @@ TEST_P(WholeCommand, SixFilters) {
         make_filter("Level Meter", {1, 2}, {}, nullptr, FILTER_FLAG_DISP_FILTER),
         make_filter("Mono Mix", {}, {2}, monomix),
         make_filter("Soft Focus", {3}, {1}, nullptr, 0, false),
-        make_filter(omblet_menu_name, {}, {}, plugin_, EXPORT_PLUGIN_FLAGS),
+        make_filter(omblet_menu_name, {}, {}, nullptr, EXPORT_PLUGIN_FLAGS),  // skipped before any lookup
     };
     FakeHost host;
     host.fp.hwnd = test_window();

@@ -41,11 +41,8 @@ const char template_bytes[] = "S=%S\r\nV=%V\n%T";
 class ExportScript : public testing::Test {
 public:
     void SetUp() override {
-        module = LoadLibraryA(plugin_path("varsk.dll").c_str());
-        ASSERT_NE(module, nullptr);
-        GET_FILTER_TABLE get_table = (GET_FILTER_TABLE)(void *)GetProcAddress(module, "GetFilterTable");
-        ASSERT_NE(get_table, nullptr);
-        command = get_table()->func_WndProc;
+        command = plugin_command("varsk.dll");
+        ASSERT_NE(command, nullptr);
         dir = scratch_dir();
         template_file = dir + "template.txt";
         script_file = dir + "out.avs";
@@ -56,10 +53,6 @@ public:
         host.load_answer = template_file;
         host.save_answer = script_file;
     }
-    void TearDown() override {
-        if (module) FreeLibrary(module);
-    }
-
     // One export as the host sends it; the command always answers 0 and
     // leaves neither file open.
     void run(UINT message = WM_FILTER_EXPORT) {
@@ -76,7 +69,6 @@ public:
         return calls;
     }
 
-    HMODULE module = nullptr;
     FILTER_WNDPROC command = nullptr;
     FakeHost host;
     std::string dir, template_file, script_file;

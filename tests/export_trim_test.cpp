@@ -20,13 +20,7 @@ const char sentinel[] = "sentinel: the clipboard before the export";
 
 // The loaded tindrel.auf, for the whole program.
 FILTER_WNDPROC tindrel_wndproc() {
-    static FILTER_WNDPROC wndproc = [] {
-        HMODULE module = LoadLibraryA(plugin_path("tindrel.auf").c_str());
-        if (!module) return (FILTER_WNDPROC) nullptr;
-        GET_FILTER_TABLE get_table =
-            (GET_FILTER_TABLE)(void *)GetProcAddress(module, "GetFilterTable");
-        return get_table ? get_table()->func_WndProc : nullptr;
-    }();
+    static FILTER_WNDPROC wndproc = plugin_command("tindrel.auf");
     return wndproc;
 }
 

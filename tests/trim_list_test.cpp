@@ -77,14 +77,19 @@ const ListCase list_cases[] = {
 
 void PrintTo(const ListCase &c, std::ostream *os) { *os << c.name; }
 
-class TrimListCase : public testing::TestWithParam<ListCase> {};
+// The case's clip and selection, for both sinks.
+class TrimListCase : public testing::TestWithParam<ListCase> {
+protected:
+    void SetUp() override {
+        set_source_frames(host, GetParam().clip);
+        host.select_first = GetParam().first;
+        host.select_last = GetParam().last;
+    }
+    FakeHost host;
+};
 
 TEST_P(TrimListCase, MemorySinkHasLfLines) {
     const ListCase &c = GetParam();
-    FakeHost host;
-    set_source_frames(host, c.clip);
-    host.select_first = c.first;
-    host.select_last = c.last;
     BoxRecorder recorder;
     EXPECT_EQ(memory_list(host, VARSK_TRIM_MESSAGES), c.list);
     EXPECT_TRUE(recorder.boxes.empty());
@@ -92,10 +97,6 @@ TEST_P(TrimListCase, MemorySinkHasLfLines) {
 
 TEST_P(TrimListCase, StreamSinkHasCrLfLines) {
     const ListCase &c = GetParam();
-    FakeHost host;
-    set_source_frames(host, c.clip);
-    host.select_first = c.first;
-    host.select_last = c.last;
     std::string file = scratch_dir() + "list.txt";
     FILE *stream = fopen(file.c_str(), "w");
     ASSERT_NE(stream, nullptr);

@@ -5,10 +5,15 @@
 
 #include <string>
 
+#include "common/host.h"
+
 // A Linux path as the Windows side names it: Z:\... with backslashes.
 std::string dos_path(const std::string &unix_path);
 // The DOS path of a built plug-in, e.g. plugin_path("varsk.dll").
 std::string plugin_path(const std::string &file_name);
+// The window procedure of a built plug-in, loaded as the host loads it and
+// kept loaded for the rest of the program; null when it cannot be had.
+FILTER_WNDPROC plugin_command(const std::string &file_name);
 // A fresh, empty directory of the running test, its own even when tests
 // run in parallel (DOS path ending in a backslash).
 std::string scratch_dir(void);
