@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host_side/host_records.h"
 #include "common/host.h"
 #include "omblet/export_filter_settings.h"
 #include "omblet/filter_line.h"
@@ -44,7 +45,7 @@ void set_up(int filter_n, int values_n) {
 
 BOOL is_editing(void *) { return TRUE; }
 BOOL get_sys_info(void *, SYS_INFO *info) {
-    info->filter_n = (int)bench_host.filters.size();
+    fill_sys_info(info, (int)bench_host.filters.size());
     return TRUE;
 }
 FILTER *get_filterp(int id) { return &bench_host.filters[(size_t)id]; }
@@ -78,6 +79,7 @@ void BM_ExportFilterSettings(benchmark::State &state) {
     exfunc.get_sys_info = get_sys_info;
     exfunc.get_filterp = get_filterp;
     exfunc.is_filter_active = is_filter_active;
+    fill_unused_services(&exfunc, abort_on_unused_service);
     FILTER fp = {};
     fp.exfunc = &exfunc;
     for (auto _ : state) export_filter_settings(nullptr, WM_FILTER_EXPORT, 0, 0, nullptr, &fp);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "host_side/host_records.h"
 #include "varsk/template_expansion.h"
 
 namespace {
@@ -21,7 +22,7 @@ BOOL bench_get_select_frame(void *, int *first, int *last) {
     return TRUE;
 }
 BOOL bench_get_frame_status(void *, int frame, FRAME_STATUS *status) {
-    status->video = frame / 10 * 20 + frame % 10;
+    fill_frame_status(status, frame / 10 * 20 + frame % 10);
     return TRUE;
 }
 
@@ -63,6 +64,7 @@ void expand_file(benchmark::State &state, const std::string &template_bytes) {
     exfunc.get_frame_n = bench_get_frame_n;
     exfunc.get_select_frame = bench_get_select_frame;
     exfunc.get_frame_status = bench_get_frame_status;
+    fill_unused_services(&exfunc, abort_on_unused_service);
     FILTER fp = {};
     fp.exfunc = &exfunc;
     for (auto _ : state) {

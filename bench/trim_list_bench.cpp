@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "host_side/host_records.h"
 #include "common/trim_list.h"
 #include "tindrel/export_trim.h"
 
@@ -26,7 +27,7 @@ BOOL get_select_frame(void *, int *first, int *last) {
     return TRUE;
 }
 BOOL get_frame_status(void *, int frame, FRAME_STATUS *status) {
-    status->video = (2 << 24) | source_frame(frame);
+    fill_frame_status(status, (2 << 24) | source_frame(frame));
     return TRUE;
 }
 
@@ -36,6 +37,7 @@ FILTER bench_filter(EXFUNC *host) {
     host->get_frame_n = get_frame_n;
     host->get_select_frame = get_select_frame;
     host->get_frame_status = get_frame_status;
+    fill_unused_services(host, abort_on_unused_service);
     FILTER fp = {};
     fp.exfunc = host;
     return fp;

@@ -45,7 +45,10 @@ function(add_plugin name file_name source parts)
   endif()
   add_library(${name} SHARED ${source})
   target_link_libraries(${name} PRIVATE ${parts})
-  target_compile_options(${name} PRIVATE -fno-exceptions)
+  # The registration record names the members it fills with designated
+  # initialisers; every other member of the host's record is zero by the
+  # language's rule, which is what the host expects, not an omission.
+  target_compile_options(${name} PRIVATE -fno-exceptions -Wno-missing-field-initializers)
   get_filename_component(base ${file_name} NAME_WE)
   get_filename_component(ext ${file_name} EXT)
   set_target_properties(${name} PROPERTIES

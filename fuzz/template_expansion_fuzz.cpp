@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "host_side/host_records.h"
 #include "varsk/template_expansion.h"
 
 namespace {
@@ -22,7 +23,7 @@ BOOL one_frame_get_select_frame(void *, int *first, int *last) {
 }
 int one_frame_get_frame_n(void *) { return 1; }
 BOOL one_frame_get_frame_status(void *, int, FRAME_STATUS *status) {
-    status->video = 3;
+    fill_frame_status(status, 3);
     return TRUE;
 }
 
@@ -81,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     exfunc.get_frame_n = one_frame_get_frame_n;
     exfunc.get_select_frame = one_frame_get_select_frame;
     exfunc.get_frame_status = one_frame_get_frame_status;
+    fill_unused_services(&exfunc, abort_on_unused_service);
     FILTER fp = {};
     fp.exfunc = &exfunc;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host_side/host_records.h"
 #include "common/trim_list.h"
 
 namespace {
@@ -23,7 +24,7 @@ BOOL get_select_frame(void *, int *first, int *last) {
     return TRUE;
 }
 BOOL get_frame_status(void *, int frame, FRAME_STATUS *status) {
-    status->video = clip_video[(size_t)frame];
+    fill_frame_status(status, clip_video[(size_t)frame]);
     return TRUE;
 }
 
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     host.get_frame_n = get_frame_n;
     host.get_select_frame = get_select_frame;
     host.get_frame_status = get_frame_status;
+    fill_unused_services(&host, abort_on_unused_service);
     FILTER fp = {};
     fp.exfunc = &host;
     TRIM_MESSAGES quiet = {nullptr, "", "", ""};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "host_side/host_records.h"
 #include "hostsim/dialogs.h"
 #include "hostsim/platform.h"
 #include "hostsim/text_codec.h"
@@ -39,7 +40,7 @@ BOOL get_frame_status(void *editp, int frame, FRAME_STATUS *status) {
     if (std::binary_search(failing.begin(), failing.end(), frame)) return FALSE;
     uint32_t video;
     if (!session_frame_video(current->session, frame, &video)) return FALSE;
-    status->video = (int)video;
+    fill_frame_status(status, (int)video);
     return TRUE;
 }
 
@@ -58,7 +59,7 @@ BOOL get_source_file_info(void *editp, FILE_INFO *info, int file_id) {
     if (session.fail_source_file_info || !info || file_id < 0 ||
         file_id >= (int)session.sources.size())
         return FALSE;
-    info->name = const_cast<LPSTR>(session.sources[(size_t)file_id].c_str());
+    fill_file_info(info, const_cast<LPSTR>(session.sources[(size_t)file_id].c_str()));
     return TRUE;
 }
 
@@ -113,7 +114,7 @@ BOOL get_sys_info(void *editp, SYS_INFO *info) {
     // Also without an edit: the host answers this one at any time.
     if (!current || (editp && !our_edit(editp)) || !info || current->session.fail_sys_info)
         return FALSE;
-    info->filter_n = (int)current->filter_by_id.size();
+    fill_sys_info(info, (int)current->filter_by_id.size());
     return TRUE;
 }
 
@@ -128,6 +129,16 @@ BOOL is_filter_active(FILTER *fp) {
     for (size_t i = 0; i < current->filters.size(); ++i)
         if (fp == &current->filters[i]) return current->session.filters[i].active;
     return FALSE;
+}
+
+// A service no plug-in of ours uses: the plug-in is not one hostsim can
+// play to. Told at once; the run ends with exit status 2.
+void unused_service_called(int slot) {
+    if (!current) return;
+    write_text(stderr, "hostsim: the plug-in called the host service " +
+                           std::string(service_name(slot)) + " (slot " + std::to_string(slot) +
+                           "), which hostsim does not provide\n");
+    current->unused_service_called = true;
 }
 
 }  // namespace
@@ -150,14 +161,16 @@ void start_host(HOSTSIM_HOST *host, const FILTER_DLL *record, HMODULE plugin_mod
     f.get_sys_info = get_sys_info;
     f.get_filterp = get_filterp;
     f.is_filter_active = is_filter_active;
+    fill_unused_services(&f, unused_service_called);
 
-    // The plug-in's FILTER takes what its registration says.
-    host->plugin = FILTER{};
-    host->plugin.flag = record->flag;
-    host->plugin.name = const_cast<LPSTR>(record->name);
-    host->plugin.exfunc = &host->exfunc;
-    host->plugin.hwnd = window;
-    host->plugin.dll_hinst = (HINSTANCE)plugin_module;
+    // The plug-in's FILTER, built from its registration as the host does.
+    int track_n = record->track_n > 0 ? record->track_n : 0;
+    int check_n = record->check_n > 0 ? record->check_n : 0;
+    host->plugin_track.assign((size_t)track_n + 1, 0);
+    host->plugin_check.assign((size_t)check_n + 1, 0);
+    filter_from_registration(&host->plugin, record, host->plugin_track.data(),
+                             host->plugin_check.data(), &host->exfunc, window,
+                             (HINSTANCE)plugin_module);
 
     std::vector<SESSION_FILTER> &given = host->session.filters;
     host->filters.assign(given.size(), FILTER{});
@@ -168,6 +181,8 @@ void start_host(HOSTSIM_HOST *host, const FILTER_DLL *record, HMODULE plugin_mod
             host->filter_by_id[i] = &host->plugin;
             continue;
         }
+        // Another filter of the host: a whole FILTER, with the host's
+        // members filled as for any loaded filter.
         FILTER &filter = host->filters[i];
         filter.flag = given[i].flag;
         filter.name = &given[i].name[0];
@@ -176,6 +191,7 @@ void start_host(HOSTSIM_HOST *host, const FILTER_DLL *record, HMODULE plugin_mod
         filter.check_n = (int)given[i].check.size();
         filter.check = given[i].check.data();
         filter.exfunc = &host->exfunc;
+        filter.hwnd = window;
         filter.dll_hinst = (HINSTANCE)modules[i];
         host->filter_by_id[i] = &filter;
     }

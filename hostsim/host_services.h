@@ -31,6 +31,7 @@ struct HOSTSIM_HOST {
     bool can_ask = false;                // a person answers on the terminal
     EXFUNC exfunc = {};                  // the services
     FILTER plugin = {};                  // the plug-in's own FILTER (fp)
+    std::vector<int> plugin_track, plugin_check;  // its track and check arrays
     std::vector<FILTER> filters;         // one per session filter id; name,
                                          // track and check point into session
     std::vector<FILTER *> filter_by_id;  // what get_filterp gives
@@ -40,6 +41,8 @@ struct HOSTSIM_HOST {
     std::string saved_path;   // host form
     std::string saved_local;  // local form, UTF-8
     FILE_STAMP saved_before = {};
+    // The plug-in called a service that no plug-in of ours uses.
+    bool unused_service_called = false;
 };
 
 // Fills host's exfunc and plugin (from the plug-in's record, module and

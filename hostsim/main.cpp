@@ -26,6 +26,9 @@ namespace {
 
 const int exit_no_box = 0, exit_boxes = 1, exit_unusable = 2;
 
+// The most track bars or check boxes a plug-in's record may ask hostsim for.
+const int max_controls = 256;
+
 // What a run holds; released by release_run on every way out.
 struct HOSTSIM_RUN {
     HOSTSIM_HOST host;
@@ -121,6 +124,12 @@ const FILTER_DLL *load_plugin(const std::string &path, HMODULE *module) {
         complain(path + ": the plug-in's record has no name");
         return nullptr;
     }
+    // The host gives a filter an array of each; an export plug-in has none.
+    if (record->track_n > max_controls || record->check_n > max_controls) {
+        complain(path + ": the plug-in's record has more than " + std::to_string(max_controls) +
+                 " track bars or check boxes");
+        return nullptr;
+    }
     return record;
 }
 
@@ -206,6 +215,7 @@ int run_export(const HOSTSIM_OPTIONS &options, HOSTSIM_RUN *run) {
                              &host.plugin);
         any_box = !recorder.boxes.empty();
     }
+    if (host.unused_service_called) return exit_unusable;  // told on stderr
     report_script(host);
     if (!report_clipboard(options, mark)) return exit_unusable;
     return any_box ? exit_boxes : exit_no_box;

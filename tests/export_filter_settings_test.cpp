@@ -58,8 +58,14 @@ HMODULE load_module_as(const std::string &dir, const std::string &file_name) {
     return LoadLibraryA(path.c_str());
 }
 
-// Runs the command as the host does when the user picks the menu entry.
-BOOL run_export(FakeHost &host, FILTER_WNDPROC command = export_filter_settings) {
+// Runs the command as the host does when the user picks the menu entry:
+// the part library's, or that of a loaded plug-in binary's record.
+BOOL run_export(FakeHost &host, const FILTER_DLL *record = nullptr) {
+    FILTER_WNDPROC command = export_filter_settings;
+    if (record) {
+        host.take_registration(record);
+        command = record->func_WndProc;
+    }
     return command(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
 }
 
@@ -91,10 +97,10 @@ class WholeCommand : public testing::TestWithParam<CommandCase> {
 protected:
     void SetUp() override {
         if (!GetParam().from_plugin) return;
-        command_ = plugin_command("omblet.auf");
-        ASSERT_NE(command_, nullptr);
+        record_ = plugin_record("omblet.auf");
+        ASSERT_NE(record_, nullptr);
     }
-    FILTER_WNDPROC command_ = export_filter_settings;
+    const FILTER_DLL *record_ = nullptr;  // null: the part library's command
 };
 
 // Six filters: excluded by name, written, skipped by flag, written with a
@@ -119,7 +125,7 @@ TEST_P(WholeCommand, SixFilters) {
     ASSERT_TRUE(put_clipboard_text(sentinel));
     BoxRecorder recorder;
 
-    EXPECT_EQ(run_export(host, command_), 0);
+    EXPECT_EQ(run_export(host, record_), 0);
 
     EXPECT_EQ(clipboard_text(),
               "AU_grainmask(16,-4,250,true,false) #Grain Mask\n"
@@ -150,7 +156,7 @@ TEST_P(WholeCommand, BusyClipboardShowsTheFailure) {
     {
         ClipboardHolder holder;
         ASSERT_TRUE(holder.holding());
-        EXPECT_EQ(run_export(host, command_), 0);
+        EXPECT_EQ(run_export(host, record_), 0);
     }
     expect_copy_failed_box(recorder);
     EXPECT_EQ(clipboard_text(), sentinel);

@@ -41,8 +41,10 @@ const char template_bytes[] = "S=%S\r\nV=%V\n%T";
 class ExportScript : public testing::Test {
 public:
     void SetUp() override {
-        command = plugin_command("varsk.dll");
-        ASSERT_NE(command, nullptr);
+        const FILTER_DLL *record = plugin_record("varsk.dll");
+        ASSERT_NE(record, nullptr);
+        host.take_registration(record);
+        command = record->func_WndProc;
         dir = scratch_dir();
         template_file = dir + "template.txt";
         script_file = dir + "out.avs";

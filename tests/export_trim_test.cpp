@@ -11,6 +11,7 @@
 #include "common/host.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/clipboard.h"
+#include "host_side/host_records.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_files.h"
 
@@ -18,15 +19,16 @@ namespace {
 
 const char sentinel[] = "sentinel: the clipboard before the export";
 
-// The loaded tindrel.auf, for the whole program.
-FILTER_WNDPROC tindrel_wndproc() {
-    static FILTER_WNDPROC wndproc = plugin_command("tindrel.auf");
-    return wndproc;
+// The loaded tindrel.auf's record, for the whole program.
+const FILTER_DLL *tindrel_record() {
+    static const FILTER_DLL *record = plugin_record("tindrel.auf");
+    return record;
 }
 
 BOOL run_export(FakeHost &host, UINT message = WM_FILTER_EXPORT) {
+    host.take_registration(tindrel_record());
     host.fp.hwnd = test_window();
-    return tindrel_wndproc()(nullptr, message, 0, 0, host.editp(), &host.fp);
+    return tindrel_record()->func_WndProc(nullptr, message, 0, 0, host.editp(), &host.fp);
 }
 
 // The texts of the boxes, code page 932.
@@ -73,7 +75,7 @@ class TrimExportFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(TrimExportFailure, OneBoxAndTheClipboardKeepsItsContents) {
     const FailureCase &c = GetParam();
-    ASSERT_NE(tindrel_wndproc(), nullptr);
+    ASSERT_NE(tindrel_record(), nullptr);
     FakeHost host;
     host.set_runs({{0, 100, 109}, {1, 0, 9}});  // frames 0-9 file 0, 10-19 file 1
     host.select_first = 2;
@@ -130,7 +132,7 @@ class TrimExportList : public testing::TestWithParam<ListCase> {};
 
 TEST_P(TrimExportList, ClipboardHoldsExactlyTheList) {
     const ListCase &c = GetParam();
-    ASSERT_NE(tindrel_wndproc(), nullptr);
+    ASSERT_NE(tindrel_record(), nullptr);
     FakeHost host;
     host.set_runs(c.runs);
     host.select_first = c.first;
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, TrimExportList, testing::ValuesIn(list_cases),
                          [](const testing::TestParamInfo<ListCase> &info) { return info.param.name; });
 
 TEST(TrimExport, OtherMessagesDoNothing) {
-    ASSERT_NE(tindrel_wndproc(), nullptr);
+    ASSERT_NE(tindrel_record(), nullptr);
     FakeHost host;
     host.editing = false;
     BoxRecorder recorder;
@@ -163,7 +165,7 @@ TEST(TrimExport, OtherMessagesDoNothing) {
 // numbers cannot be had, and the user is told so.
 TEST(TrimExport, ClipTooLargeForMemoryIsReported) {
     if (sizeof(void *) > 4) GTEST_SKIP() << "only a 32-bit process runs out of room";
-    ASSERT_NE(tindrel_wndproc(), nullptr);
+    ASSERT_NE(tindrel_record(), nullptr);
     for (int frame_n : {INT_MAX, 0x30000000}) {
         FakeHost host;
         host.set_runs({{0, 0, 9}});
@@ -183,12 +185,12 @@ TEST(TrimExport, ClipTooLargeForMemoryIsReported) {
 // The largest list there is: every frame of a 2^24-frame clip a run of its
 // own, with 8-digit numbers. The text is sized from the runs, so it fits.
 TEST(TrimExport, WholeHugeClipOfSingleFrameRunsIsExported) {
-    ASSERT_NE(tindrel_wndproc(), nullptr);
+    ASSERT_NE(tindrel_record(), nullptr);
     static const int frame_n = 1 << 24;
     // Source frames 10000000, 10000002, ... repeating: no two neighbours run on.
     static auto source_frame = [](int frame) { return 10000000 + 2 * (frame % 3000000); };
     FakeHost host;
-    EXFUNC huge = host.exfunc;
+    EXFUNC &huge = host.exfunc;  // the fake host's clip is not this one
     huge.get_frame_n = [](void *) { return frame_n; };
     huge.get_select_frame = [](void *, int *first, int *last) {
         *first = 0;
@@ -196,10 +198,9 @@ TEST(TrimExport, WholeHugeClipOfSingleFrameRunsIsExported) {
         return (BOOL)TRUE;
     };
     huge.get_frame_status = [](void *, int frame, FRAME_STATUS *status) {
-        status->video = FakeHost::video_of(3, source_frame(frame));
+        fill_frame_status(status, FakeHost::video_of(3, source_frame(frame)));
         return (BOOL)TRUE;
     };
-    host.fp.exfunc = &huge;
     BoxRecorder recorder;
     EXPECT_EQ(run_export(host), 0);
     EXPECT_TRUE(recorder.boxes.empty());

@@ -1,5 +1,7 @@
 // Each plug-in binary, loaded as the host loads it, answers GetFilterTable
-// with its registration record, byte for byte.
+// with its registration record, read here through our host header, and
+// ignores every message but the export. raw_host_abi_test reads the same
+// record as bytes at the host's offsets (Windows lane).
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -41,6 +43,7 @@ TEST_P(PluginRecord, LoadsAndAnswersItsRecord) {
 
     // Any message but WM_FILTER_EXPORT: nothing happens, 0 comes back.
     FakeHost host;
+    host.take_registration(table);
     host.fp.hwnd = test_window();
     BoxRecorder recorder;
     for (UINT message : {0u, (UINT)WM_USER, (UINT)WM_FILTER_EXPORT - 1, (UINT)WM_FILTER_EXPORT + 1}) {

@@ -27,6 +27,7 @@ typedef void *HANDLE;
 typedef void *HGLOBAL;
 typedef struct HWND__ *HWND;
 typedef struct HINSTANCE__ *HINSTANCE;
+typedef struct HFONT__ *HFONT;
 typedef HINSTANCE HMODULE;
 typedef intptr_t (*FARPROC)(void);
 

@@ -389,4 +389,15 @@ TEST_F(Hostsim, UnreadableIniFileIsUnusable) {
     EXPECT_EQ(r.err, "hostsim: hostsim.ini:2: expected [section], key=value or a ; comment\n");
 }
 
+// A plug-in that calls a service no plug-in of ours uses is not one hostsim
+// can play to: one line names the service, and the status is 2.
+TEST_F(Hostsim, UnusedServiceEndsTheRunWithStatus2) {
+    put("session.json", good_session);
+    HOSTSIM_RESULT r = run({path_argument(dos_path(UNUSED_SERVICE_PLUGIN)), "session.json"});
+    EXPECT_EQ(r.status, unusable);
+    EXPECT_EQ(r.err,
+              "hostsim: the plug-in called the host service is_saving (slot 5), which hostsim "
+              "does not provide\n");
+}
+
 }  // namespace

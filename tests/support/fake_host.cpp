@@ -2,6 +2,10 @@
 
 #include <string.h>
 
+#include <gtest/gtest.h>
+
+#include "host_side/host_records.h"
+
 static FakeHost *current;  // the fake host the services answer from
 
 static int dummy_edit_session;  // editp points here
@@ -32,7 +36,7 @@ BOOL get_frame_status(void *, int frame, FRAME_STATUS *status) {
     if (current->failing_frames.count(frame) || frame < 0 ||
         frame >= (int)current->video.size())
         return FALSE;
-    status->video = current->video[(size_t)frame];
+    fill_frame_status(status, current->video[(size_t)frame]);
     return TRUE;
 }
 
@@ -52,7 +56,7 @@ BOOL get_source_file_info(void *, FILE_INFO *info, int file_id) {
     if (current->fail_source_file_info || file_id < 0 ||
         file_id >= (int)current->sources.size())
         return FALSE;
-    info->name = current->sources[(size_t)file_id].data();
+    fill_file_info(info, current->sources[(size_t)file_id].data());
     return TRUE;
 }
 
@@ -99,7 +103,7 @@ BOOL dlg_get_save_name(LPSTR name, LPSTR filter, LPSTR default_name) {
 BOOL get_sys_info(void *, SYS_INFO *info) {
     current->calls.push_back("get_sys_info");
     if (current->fail_sys_info) return FALSE;
-    info->filter_n = (int)current->filters.size();
+    fill_sys_info(info, (int)current->filters.size());
     return TRUE;
 }
 
@@ -128,6 +132,21 @@ BOOL is_filter_active(FILTER *fp) {
     return FALSE;
 }
 
+// No plug-in of ours calls any other service of the host.
+void unused_service_called(int slot) {
+    ADD_FAILURE() << "the plug-in called the host service " << service_name(slot) << " (slot "
+                  << slot << "), which no plug-in of ours uses";
+    current->calls.push_back(std::string("unused ") + service_name(slot));
+}
+
+// The registration the fake host's own FILTER starts from: an export
+// plug-in's flags, nothing else.
+FILTER_DLL default_registration(void) {
+    FILTER_DLL record = {};
+    record.flag = EXPORT_PLUGIN_FLAGS;
+    return record;
+}
+
 }  // namespace
 
 FakeHost::FakeHost() {
@@ -145,8 +164,18 @@ FakeHost::FakeHost() {
     exfunc.get_sys_info = get_sys_info;
     exfunc.get_filterp = get_filterp;
     exfunc.is_filter_active = is_filter_active;
-    fp.exfunc = &exfunc;
-    fp.hwnd = nullptr;
+    fill_unused_services(&exfunc, unused_service_called);
+    FILTER_DLL record = default_registration();
+    take_registration(&record);
+}
+
+void FakeHost::take_registration(const FILTER_DLL *record) {
+    if (record->track_n > 1 || record->check_n > 1) {
+        ADD_FAILURE() << "a registration with track bars or check boxes";
+        return;
+    }
+    filter_from_registration(&fp, record, plugin_track, plugin_check, &exfunc, fp.hwnd,
+                             nullptr);
 }
 
 FakeHost::~FakeHost() {

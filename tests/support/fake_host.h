@@ -54,9 +54,14 @@ struct FakeHost {
     std::vector<std::string> calls;
     int count(const std::string &call_prefix) const;
 
-    // The plug-in's own FILTER, whose exfunc leads here.
+    // The plug-in's own FILTER, built as the host builds it (whose exfunc
+    // leads here), and the whole service table: a call of a service that
+    // no plug-in of ours uses fails the test.
     EXFUNC exfunc = {};
     FILTER fp = {};
+    // Rebuilds fp from a plug-in's registration record, keeping fp.hwnd.
+    void take_registration(const FILTER_DLL *record);
+    int plugin_track[1] = {}, plugin_check[1] = {};  // our plug-ins have none
     void *editp();  // the edit handle to pass to func_WndProc
 
     // Fills video with run after run: {file id, first, last} triples.

@@ -18,12 +18,12 @@ std::string plugin_path(const std::string &file_name) {
     return dos_path(PLUGIN_DIR "/") + file_name;
 }
 
-FILTER_WNDPROC plugin_command(const std::string &file_name) {
+const FILTER_DLL *plugin_record(const std::string &file_name) {
     HMODULE module = LoadLibraryA(plugin_path(file_name).c_str());
     if (!module) return nullptr;
     GET_FILTER_TABLE get_table = (GET_FILTER_TABLE)(void *)GetProcAddress(module, "GetFilterTable");
-    FILTER_DLL *table = get_table ? get_table() : nullptr;
-    return table ? table->func_WndProc : nullptr;
+    const FILTER_DLL *table = get_table ? get_table() : nullptr;
+    return table && table->func_WndProc ? table : nullptr;
 }
 
 std::string scratch_dir(void) {

@@ -11,9 +11,10 @@
 std::string dos_path(const std::string &unix_path);
 // The DOS path of a built plug-in, e.g. plugin_path("varsk.dll").
 std::string plugin_path(const std::string &file_name);
-// The window procedure of a built plug-in, loaded as the host loads it and
-// kept loaded for the rest of the program; null when it cannot be had.
-FILTER_WNDPROC plugin_command(const std::string &file_name);
+// The registration record of a built plug-in, loaded as the host loads it
+// and kept loaded for the rest of the program; null when it cannot be had.
+// FakeHost::take_registration builds the plug-in's FILTER from it.
+const FILTER_DLL *plugin_record(const std::string &file_name);
 // A fresh, empty directory of the running test, its own even when tests
 // run in parallel (DOS path ending in a backslash).
 std::string scratch_dir(void);
