@@ -19,8 +19,8 @@
 #include "hostsim/platform.h"
 #include "hostsim/session.h"
 #include "hostsim/text_codec.h"
-#include "tests/support/box_recorder.h"
-#include "tests/support/clipboard.h"
+#include "desktop_watch/box_recorder.h"
+#include "desktop_watch/clipboard.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <iostream>
 
 #include "hostsim/platform.h"
-#include "tests/support/clipboard.h"
+#include "desktop_watch/clipboard.h"
 
 std::vector<std::string> command_line_arguments(int argc, char **argv) {
     return std::vector<std::string>(argv + 1, argv + argc);

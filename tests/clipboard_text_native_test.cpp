@@ -7,8 +7,9 @@
 #include <string>
 
 #include "common/clipboard_text.h"
-#include "tests/support/box_recorder.h"
-#include "tests/support/clipboard.h"
+#include "desktop_watch/box_recorder.h"
+#include "desktop_watch/clipboard.h"
+#include "tests/support/test_windows.h"
 
 namespace {
 

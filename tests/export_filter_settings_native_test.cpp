@@ -10,11 +10,12 @@
 #include <string>
 
 #include "omblet/export_filter_settings.h"
-#include "tests/support/box_recorder.h"
-#include "tests/support/clipboard.h"
+#include "desktop_watch/box_recorder.h"
+#include "desktop_watch/clipboard.h"
 #include "tests/support/failing_malloc.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_windows.h"
 
 namespace {
 

@@ -12,10 +12,11 @@
 #include "common/host.h"
 #include "omblet/export_filter_settings.h"
 #include "omblet/module_base_name.h"
-#include "tests/support/box_recorder.h"
-#include "tests/support/clipboard.h"
+#include "desktop_watch/box_recorder.h"
+#include "desktop_watch/clipboard.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_windows.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/host.h"
-#include "tests/support/box_recorder.h"
+#include "desktop_watch/box_recorder.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/file_system.h"
 #include "tests/support/test_files.h"

@@ -5,10 +5,11 @@
 
 #include <string>
 
-#include "tests/support/box_recorder.h"
-#include "tests/support/clipboard.h"
+#include "desktop_watch/box_recorder.h"
+#include "desktop_watch/clipboard.h"
 #include "tests/support/failing_malloc.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/test_windows.h"
 #include "tindrel/export_trim.h"
 
 namespace {

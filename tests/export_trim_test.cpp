@@ -9,11 +9,12 @@
 #include <string>
 
 #include "common/host.h"
-#include "tests/support/box_recorder.h"
-#include "tests/support/clipboard.h"
+#include "desktop_watch/box_recorder.h"
+#include "desktop_watch/clipboard.h"
 #include "host_side/host_records.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_windows.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 
 #include "common/host.h"
 #include "tests/support/fake_host.h"
-#include "tests/support/box_recorder.h"
+#include "desktop_watch/box_recorder.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_windows.h"
 
 struct RecordCase {
     const char *file;

@@ -14,8 +14,9 @@
 
 #include <windows.h>
 
-#include "tests/support/box_recorder.h"
-#include "tests/support/clipboard.h"
+#include "desktop_watch/box_recorder.h"
+#include "desktop_watch/clipboard.h"
+#include "tests/support/test_windows.h"
 
 static_assert(sizeof(void *) == 4, "the host's interface is 32-bit");
 

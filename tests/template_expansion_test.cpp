@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/support/box_recorder.h"
+#include "desktop_watch/box_recorder.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_files.h"
 #include "varsk/template_expansion.h"

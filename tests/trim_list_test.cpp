@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "common/trim_list.h"
-#include "tests/support/box_recorder.h"
+#include "desktop_watch/box_recorder.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_windows.h"
 
 namespace {
 

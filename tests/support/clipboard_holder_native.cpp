@@ -1,6 +1,5 @@
 // Natively the clipboard is per process: another window is another handle.
-#include "tests/support/box_recorder.h"
-#include "tests/support/clipboard.h"
+#include "tests/support/test_windows.h"
 
 ClipboardHolder::ClipboardHolder() { holding_ = OpenClipboard(other_test_window()); }
 

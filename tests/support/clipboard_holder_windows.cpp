@@ -1,6 +1,6 @@
 // On Windows another program is another thread with a window of its own,
 // which opens the clipboard and keeps it open until told to let go.
-#include "tests/support/clipboard.h"
+#include "tests/support/test_windows.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-// Clipboard access for tests, the same Windows calls in both lanes.
-#include "tests/support/clipboard.h"
+// The clipboard as another program sees it, the same Windows calls in both
+// lanes.
+#include "desktop_watch/clipboard.h"
 
 #include <string.h>
-
-#include "tests/support/box_recorder.h"
 
 bool put_clipboard_text(const std::string &text) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
@@ -11,7 +10,7 @@ bool put_clipboard_text(const std::string &text) {
     char *bytes = (char *)GlobalLock(block);
     memcpy(bytes, text.c_str(), text.size() + 1);
     GlobalUnlock(block);
-    if (!OpenClipboard(other_test_window())) {
+    if (!OpenClipboard(watch_window())) {
         GlobalFree(block);
         return false;
     }
@@ -23,7 +22,7 @@ bool put_clipboard_text(const std::string &text) {
 }
 
 bool read_clipboard_text(std::string *text, size_t *block_bytes) {
-    if (!OpenClipboard(other_test_window())) return false;
+    if (!OpenClipboard(watch_window())) return false;
     HANDLE block = GetClipboardData(CF_TEXT);
     const char *bytes = block ? (const char *)GlobalLock(block) : nullptr;
     if (bytes) {

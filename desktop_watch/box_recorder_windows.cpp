@@ -3,7 +3,7 @@
 // window, and presses OK.
 #include <string.h>
 
-#include "tests/support/box_recorder.h"
+#include "desktop_watch/box_recorder.h"
 
 static BoxRecorder *active_recorder;  // the recorder in force, if any
 static HHOOK cbt_hook;
@@ -67,19 +67,4 @@ BoxRecorder::~BoxRecorder() {
     UnhookWindowsHookEx(cbt_hook);
     cbt_hook = nullptr;
     active_recorder = nullptr;
-}
-
-static HWND make_window(void) {
-    return CreateWindowExA(0, "STATIC", "test owner", WS_OVERLAPPEDWINDOW, 0, 0,
-                           100, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-}
-
-HWND test_window(void) {
-    static HWND window = make_window();
-    return window;
-}
-
-HWND other_test_window(void) {
-    static HWND window = make_window();
-    return window;
 }

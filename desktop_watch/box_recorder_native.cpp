@@ -1,7 +1,7 @@
 // Native lane: the stand-in hands every box to us.
 #include <standin.h>
 
-#include "tests/support/box_recorder.h"
+#include "desktop_watch/box_recorder.h"
 
 static int record_box(void *context, HWND owner, LPCSTR text, LPCSTR caption,
                       UINT style) {
@@ -14,9 +14,3 @@ static int record_box(void *context, HWND owner, LPCSTR text, LPCSTR caption,
 BoxRecorder::BoxRecorder() { standin_set_message_box_handler(record_box, this); }
 
 BoxRecorder::~BoxRecorder() { standin_set_message_box_handler(nullptr, nullptr); }
-
-static int window_a, window_b;  // their addresses are the handles
-
-HWND test_window(void) { return (HWND)&window_a; }
-
-HWND other_test_window(void) { return (HWND)&window_b; }

@@ -1,8 +1,8 @@
 // Records every message box shown while a BoxRecorder lives, and closes it
 // with OK. Natively it is the stand-in's handler; on Windows (under Wine)
 // the real box appears and is read back from its window.
-#ifndef TESTS_SUPPORT_BOX_RECORDER_H
-#define TESTS_SUPPORT_BOX_RECORDER_H
+#ifndef DESKTOP_WATCH_BOX_RECORDER_H
+#define DESKTOP_WATCH_BOX_RECORDER_H
 
 #include <string>
 #include <vector>
@@ -30,11 +30,5 @@ public:
     // reports boxes then); null for none.
     void (*on_box)(const RecordedBox &box) = nullptr;
 };
-
-// A window to own boxes and the clipboard: a real hidden window on Windows,
-// a distinct handle natively. Lives for the whole test program.
-HWND test_window(void);
-// A second, different one, for "another program" holding the clipboard.
-HWND other_test_window(void);
 
 #endif

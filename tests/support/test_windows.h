@@ -1,0 +1,30 @@
+// The windows of a test program: the one a plug-in's FILTER.hwnd names, as
+// owner of its boxes and of the clipboard, and another program's.
+#ifndef TESTS_SUPPORT_TEST_WINDOWS_H
+#define TESTS_SUPPORT_TEST_WINDOWS_H
+
+#include <windows.h>
+
+// A real hidden window on Windows, a distinct handle natively. Lives for
+// the whole test program.
+HWND test_window(void);
+// A second, different one, for "another program": the clipboard watcher's.
+HWND other_test_window(void);
+
+// While it lives, another window holds the clipboard open: on Windows a
+// window of a second thread, natively other_test_window().
+class ClipboardHolder {
+public:
+    ClipboardHolder();
+    ~ClipboardHolder();
+    ClipboardHolder(const ClipboardHolder &) = delete;
+    ClipboardHolder &operator=(const ClipboardHolder &) = delete;
+    bool holding() const { return holding_; }
+
+private:
+    bool holding_ = false;
+    void *thread_ = nullptr;   // Windows: the holding thread
+    void *release_ = nullptr;  // Windows: event that lets it close
+};
+
+#endif
