@@ -9,6 +9,7 @@
 #include "host_side/host_records.h"
 #include "common/trim_list.h"
 #include "tindrel/export_trim.h"
+#include "varsk/varsk_messages.h"
 
 namespace {
 

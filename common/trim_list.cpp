@@ -4,12 +4,10 @@
 #include <stdint.h>
 #include <stdlib.h>
 
+#include "common/error_box.h"
+
 static const uint32_t source_frame_mask = 0x00FFFFFF;  // low 24 bits of video
 static const uint32_t source_file_mask = 0xFF000000;   // top 8 bits: the file
-
-static void show_trim_message(const TRIM_MESSAGES *messages, LPCSTR text) {
-    MessageBoxA(messages->owner, text, messages->caption, MB_OK | MB_ICONERROR);
-}
 
 TRIM_RESULT read_source_frames(FILTER *fp, void *editp,
                                const TRIM_MESSAGES *messages,
@@ -34,7 +32,7 @@ TRIM_RESULT read_source_frames(FILTER *fp, void *editp,
     for (int i = s; i <= e; ++i) {
         FRAME_STATUS status = {};
         if (!host->get_frame_status(editp, i, &status)) {
-            show_trim_message(messages, messages->status_failed);
+            show_error(messages->owner, messages->caption, messages->status_failed);
             free(video);
             return TRIM_STATUS_FAILED;
         }
@@ -42,7 +40,7 @@ TRIM_RESULT read_source_frames(FILTER *fp, void *editp,
         // Each frame against its unmasked predecessor: the whole selection
         // must carry the first frame's source file.
         if (i > s && (video[i] & source_file_mask) != (video[i - 1] & source_file_mask)) {
-            show_trim_message(messages, messages->mixed_sources);
+            show_error(messages->owner, messages->caption, messages->mixed_sources);
             free(video);
             return TRIM_MIXED_SOURCES;
         }

@@ -21,18 +21,15 @@ struct SOURCE_FRAMES {
     uint32_t *video;
 };
 
-// How a deliverable reports the two failures the reader shows itself.
+// How a deliverable reports the two failures the reader shows itself. Each
+// deliverable keeps its own (varsk/varsk_messages.h,
+// tindrel/tindrel_messages.h).
 struct TRIM_MESSAGES {
     HWND owner;                // owner of the box; null for none
     LPCSTR caption;            // box caption, code page 932
     LPCSTR status_failed;      // a frame status could not be read
     LPCSTR mixed_sources;      // the selection spans source files
 };
-
-// The script exporter's messages: no owner, caption "Varsk".
-extern const TRIM_MESSAGES VARSK_TRIM_MESSAGES;
-// The Trim exporter's messages: owned by owner, caption "Tindrel".
-TRIM_MESSAGES tindrel_trim_messages(HWND owner);
 
 enum TRIM_RESULT {
     TRIM_DONE,           // frames filled; the caller owns frames->video
@@ -77,10 +74,5 @@ TRIM_SINK trim_count_sink(void);
 // frame 0 is written Trim(0,-1): AviSynth takes a last frame of 0 as "to the
 // end of the clip".
 void write_trim_list(const SOURCE_FRAMES *frames, TRIM_SINK *sink);
-
-// The script exporter's "%T": reads the frames with VARSK_TRIM_MESSAGES
-// and, when that succeeds, writes the list to stream. Writes nothing
-// otherwise.
-void build_trim_list(FILTER *fp, FILE *stream, void *editp);
 
 #endif

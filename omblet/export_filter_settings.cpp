@@ -5,8 +5,10 @@
 #include <string.h>
 
 #include "common/clipboard_text.h"
+#include "common/error_box.h"
 #include "omblet/filter_line.h"
 #include "omblet/module_base_name.h"
+#include "omblet/omblet_messages.h"
 #include "omblet/settings_text.h"
 
 // Two of the host's filters that never yield a line. Only the exact name
@@ -26,11 +28,6 @@ static const int excluded_flags = FILTER_FLAG_EXPORT | FILTER_FLAG_IMPORT |
                                   FILTER_FLAG_NO_CONFIG | FILTER_FLAG_DISP_FILTER |
                                   FILTER_FLAG_CONFIG_POPUP;
 static_assert(excluded_flags == 0x34308008, "excluded filter flags");
-
-// "クリップボードへのコピーに失敗しました"
-static const char copy_failed_text[] =
-    "\x83\x4E\x83\x8A\x83\x62\x83\x76\x83\x7B\x81\x5B\x83\x68\x82\xD6\x82\xCC\x83\x52"
-    "\x83\x73\x81\x5B\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
 
 static const int text_buffer_bytes = 4096;  // the text, until it outgrows it
 static const int module_name_bytes = 1024;  // a module path and its NUL
@@ -76,6 +73,6 @@ BOOL export_filter_settings(HWND, UINT message, WPARAM, LPARAM, void *editp, FIL
     settings_text_release(&text);
     // A failure must not pass silently: the clipboard still holds whatever
     // it held, and would be pasted as the settings.
-    if (!copied) MessageBoxA(fp->hwnd, copy_failed_text, "Omblet", MB_OK | MB_ICONERROR);
+    if (!copied) show_error(fp->hwnd, OMBLET_CAPTION, OMBLET_CLIPBOARD_FAILED_TEXT);
     return 0;
 }

@@ -12,6 +12,9 @@
 #include "tests/support/fake_host.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_windows.h"
+#include "tindrel/tindrel_messages.h"
+#include "varsk/build_trim_list.h"
+#include "varsk/varsk_messages.h"
 
 namespace {
 

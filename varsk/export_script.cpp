@@ -3,6 +3,7 @@
 
 #include <stdio.h>
 
+#include "common/error_box.h"
 #include "varsk/full_path.h"
 #include "varsk/same_file.h"
 #include "varsk/template_expansion.h"
@@ -64,7 +65,7 @@ BOOL export_script(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) 
     get_full_path(template_path.path, &template_path);
     FILE *template_stream = fopen(template_path.path, "r");
     if (!template_stream) {
-        show_varsk_error(VARSK_TEMPLATE_OPEN_TEXT);
+        show_error(nullptr, VARSK_CAPTION, VARSK_TEMPLATE_OPEN_TEXT);
         return 0;
     }
 
@@ -81,13 +82,13 @@ BOOL export_script(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) 
     // of it was read.
     if (is_same_file(output.path, template_path.path)) {
         fclose(template_stream);
-        show_varsk_error(VARSK_SAME_FILE_TEXT);
+        show_error(nullptr, VARSK_CAPTION, VARSK_SAME_FILE_TEXT);
         return 0;
     }
     FILE *script_stream = fopen(output.path, "w");
     if (!script_stream) {
         fclose(template_stream);
-        show_varsk_error(VARSK_SCRIPT_CREATE_TEXT);
+        show_error(nullptr, VARSK_CAPTION, VARSK_SCRIPT_CREATE_TEXT);
         return 0;
     }
 
@@ -102,6 +103,6 @@ BOOL export_script(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) 
 
     host->ini_save_str(fp, input_file_key, template_path.path);
     host->ini_save_str(fp, output_file_key, output.path);
-    if (incomplete) show_varsk_error(VARSK_SCRIPT_WRITE_TEXT);
+    if (incomplete) show_error(nullptr, VARSK_CAPTION, VARSK_SCRIPT_WRITE_TEXT);
     return 0;
 }

@@ -2,7 +2,7 @@
 // written as soon as it is read, nothing of the template held back.
 #include "varsk/template_expansion.h"
 
-#include "common/trim_list.h"
+#include "varsk/build_trim_list.h"
 
 static const int code_mark = '%';
 

@@ -2,6 +2,12 @@
 // calls themselves: watching message boxes, converting between the Windows
 // view (DOS paths, code page 932) and the Linux one, and injecting the
 // failures of Windows calls that cannot be provoked otherwise.
+//
+// Every source that links libstandin also gets standin_crt.h forced in
+// front of it (-include): its fopen is the stand-in's standin_fopen, bound
+// by symbol name, so that the plug-ins' fopen has the Windows C runtime's
+// meaning (DOS paths, code page 932, text mode) with no change in their
+// code.
 #ifndef STANDIN_STANDIN_H
 #define STANDIN_STANDIN_H
 

@@ -1,7 +1,10 @@
 // The script exporter's Trim list: straight into the script stream.
+#include "varsk/build_trim_list.h"
+
 #include <stdlib.h>
 
 #include "common/trim_list.h"
+#include "varsk/varsk_messages.h"
 
 void build_trim_list(FILTER *fp, FILE *stream, void *editp) {
     SOURCE_FRAMES frames = {};

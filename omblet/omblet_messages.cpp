@@ -1,0 +1,9 @@
+// The filter-settings exporter's texts.
+#include "omblet/omblet_messages.h"
+
+const char OMBLET_CAPTION[] = "Omblet";
+
+// "クリップボードへのコピーに失敗しました"
+const char OMBLET_CLIPBOARD_FAILED_TEXT[] =
+    "\x83\x4E\x83\x8A\x83\x62\x83\x76\x83\x7B\x81\x5B\x83\x68\x82\xD6\x82\xCC\x83\x52"
+    "\x83\x73\x81\x5B\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
