@@ -19,6 +19,14 @@ else()
   endif()
 endif()
 
+# LANE: the part of a file name that picks the lane's own source where the
+# two lanes differ (box_recorder_windows.cpp, box_recorder_native.cpp, ...).
+if(WIN32)
+  set(LANE windows)
+else()
+  set(LANE native)
+endif()
+
 # platform: what a source of ours links to reach the Windows calls: the
 # system on Windows, the stand-in on Linux.
 add_library(platform INTERFACE)
