@@ -29,7 +29,8 @@ for plugin in "$@"; do
   cmp -s "$plugin" "$package/${name%.*}.auf" || fail "${name%.*}.auf" "is not the build's $name"
 done
 
-# Each text against its source; the decoded copy is kept as NAME.utf8.
+# Each text against its source; the decoded copy, with LF line ends, is
+# kept as NAME.lf.
 while read -r name origin; do
   text=$package/$name
   [ -f "$text" ] || continue  # told above
@@ -41,7 +42,8 @@ while read -r name origin; do
   last=$(tail -c 2 "$text" | od -An -tx1 | tr -d ' ')
   [ "$crlf_lines" -eq "$lines" ] && [ "$crs" -eq "$lines" ] && [ "$last" = 0d0a ] ||
     fail "$name" "has line ends other than CR LF ($lines LF, $crs CR, $crlf_lines lines end in CR LF)"
-  tr -d '\r' < "$text.utf8" | cmp -s - "$source/$origin" ||
+  tr -d '\r' < "$text.utf8" > "$text.lf"
+  cmp -s "$text.lf" "$source/$origin" ||
     fail "$name" "does not say what $origin says"
 done <<TEXTS
 readme.txt packaging/readme.txt
@@ -50,7 +52,7 @@ avisynth_template.txt examples/avisynth_template.txt
 batch_template.txt examples/batch_template.txt
 TEXTS
 
-readme=$package/readme.txt.utf8
+readme=$package/readme.txt.lf
 [ -f "$readme" ] || { echo "FAIL readme.txt: cannot be read"; exit 1; }
 while read -r words; do
   grep -qF -- "$words" "$readme" || fail readme.txt "does not name '$words'"
