@@ -42,6 +42,7 @@ unplace "$build_templates" "$work/build.out" "$work/build.printed"
 unplace "$build_templates" "$work/build-demo/hostsim.ini" "$work/build.ini"
 unplace "$package_templates" "$work/package.out" "$work/package.printed"
 unplace "$package_templates" "$work/package-demo/hostsim.ini" "$work/package.ini"
+tail -n 1 "$work/build.out" | grep -qx 'demo exit 0' || fail "the build's demo fails"
 diff -u "$work/build.printed" "$work/package.printed" ||
   fail "the package's demo does not print what the build's demo prints"
 cmp "$work/build.ini" "$work/package.ini" ||
