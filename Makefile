@@ -4,7 +4,7 @@
 NATIVE_BUILD := build/native
 WINDOWS_BUILD := build/windows
 
-.PHONY: all deps native windows test test-native test-windows demo demo-windows bench fuzz clean
+.PHONY: all deps native windows test test-native test-windows demo demo-windows package bench fuzz clean
 
 all: native windows
 
@@ -44,6 +44,13 @@ demo-windows: deps
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows $(DEMO_TARGETS)
 	@scripts/with-display sh examples/demo.sh windows $(WINDOWS_BUILD)
+
+# The release zip for AviUtl users, from the Windows lane:
+# build/package/NAME-VERSION.zip and the folder it is made from
+# (packaging/CMakeLists.txt names them).
+package: deps
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows --target release_package
 
 # Benchmarks, optimised native build; figures on stdout.
 bench: deps
