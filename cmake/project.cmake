@@ -10,6 +10,9 @@ if(WIN32)
   # Real Windows: everything from the C and C++ runtimes linked in, so a
   # binary needs nothing but the system's own DLLs.
   target_link_options(project_options INTERFACE -static -static-libgcc -static-libstdc++)
+  # No link time in the PE header: the same sources give the same bytes, so
+  # a released plug-in can be rebuilt and compared.
+  target_link_options(project_options INTERFACE -Wl,--no-insert-timestamp)
   target_link_libraries(project_options INTERFACE shlwapi user32 kernel32)
 else()
   if(SANITIZE)
