@@ -33,12 +33,15 @@ void empty_clipboard() {
     }
 }
 
-// Runs the case and its floor turn about, the best of each to the table.
+// Runs the case and its floor turn about, the best of each to the table;
+// after_case (untimed) clears up after the case.
 void time_beside_floor(const std::string &name, double goal, const std::function<void()> &run_case,
-                       const std::function<void()> &run_floor) {
+                       const std::function<void()> &run_floor,
+                       const std::function<void()> &after_case = [] {}) {
     FLOOR_ROW row = {name, 1e30, 1e30, goal};
     for (int turn = 0; turn < turns; ++turn) {
         double case_ms = ms_of(run_case);
+        after_case();
         double floor_ms = ms_of(run_floor);
         if (case_ms < row.case_ms) row.case_ms = case_ms;
         if (floor_ms < row.floor_ms) row.floor_ms = floor_ms;
@@ -63,12 +66,12 @@ void time_trim_export(int bits, TRIM_CLIP_KIND kind) {
             if (calls != frame_n)
                 fail_floor_case(name, std::to_string(calls) + " frame status calls for " +
                                           std::to_string(frame_n) + " selected frames");
-            empty_clipboard();
         },
         [&] {
             trim_export_floor(&fp);
             take_status_calls();
-        });
+        },
+        empty_clipboard);
 }
 
 void time_script_export(bool path_codes) {
