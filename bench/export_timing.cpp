@@ -16,7 +16,7 @@
 
 namespace {
 
-const int turns = 3;
+const int turns = 5;
 
 double ms_of(const std::function<void()> &run) {
     auto start = std::chrono::steady_clock::now();

@@ -1,7 +1,6 @@
 // The Trim exporter's command: the selection's Trim list to the clipboard.
 #include "tindrel/export_trim.h"
 
-#include <stdint.h>
 #include <stdlib.h>
 
 #include "common/clipboard_text.h"

@@ -20,7 +20,7 @@ struct TEXT_STREAM {
     int fd;
     unsigned char raw[65536];  // bytes read from fd, not yet delivered
     size_t raw_pos, raw_len;
-    bool at_ctrl_z;           // a Ctrl-Z was read: the stream has ended
+    bool at_ctrl_z;            // a Ctrl-Z was read: the stream has ended
 };
 
 // Next raw byte, -1 at the end, -2 on a read error.
