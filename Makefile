@@ -4,7 +4,7 @@
 NATIVE_BUILD := build/native
 WINDOWS_BUILD := build/windows
 
-.PHONY: all deps native windows test test-native test-windows demo demo-windows package bench fuzz clean
+.PHONY: all deps native windows test test-native test-windows demo demo-windows package bench bench-windows fuzz clean
 
 all: native windows
 
@@ -52,11 +52,21 @@ package: deps
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows --target release_package
 
-# Benchmarks, optimised native build; figures on stdout.
+# Benchmarks, optimised native build; figures on stdout, each case with
+# its floor and their ratio in a table after each program's run
+# (bench/RESULTS.md). Fails when a case broke (a wrong count of host calls).
 bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
-	@for b in build/bench/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+	@for b in build/bench/bench/*_bench; do [ -x "$$b" ] || continue; "$$b" || exit 1; done
+
+# The Windows lane's figures: the Trim and script exports beside their
+# floors, timed under Wine by export_timing.exe (in its build folder, where
+# it writes its scratch files).
+bench-windows: deps
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows --target export_timing
+	@cd $(WINDOWS_BUILD)/bench && $(CURDIR)/scripts/with-display $(CURDIR)/scripts/wine-run ./export_timing.exe
 
 # Each fuzz target for FUZZ_SECONDS (default 60) from its seed corpus.
 FUZZ_SECONDS ?= 60

@@ -1,5 +1,6 @@
 // Template expansion throughput: large templates through the text-mode
-// streams, from file to file, as an export runs them.
+// streams, from file to file, as an export runs them; the 16 MiB templates
+// beside their floor (template_files.h).
 #include <benchmark/benchmark.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -7,8 +8,9 @@
 
 #include <string>
 
+#include "bench/beside_floor.h"
+#include "bench/template_files.h"
 #include "host_side/host_records.h"
-#include "varsk/template_expansion.h"
 
 namespace {
 
@@ -26,73 +28,59 @@ BOOL bench_get_frame_status(void *, int frame, FRAME_STATUS *status) {
     return TRUE;
 }
 
-// A scratch folder for one benchmark, removed with its files afterwards.
+FILTER bench_filter(EXFUNC *exfunc) {
+    *exfunc = {};
+    exfunc->get_frame_n = bench_get_frame_n;
+    exfunc->get_select_frame = bench_get_select_frame;
+    exfunc->get_frame_status = bench_get_frame_status;
+    fill_unused_services(exfunc, abort_on_unused_service);
+    FILTER fp = {};
+    fp.exfunc = exfunc;
+    return fp;
+}
+
+// A scratch folder for one benchmark, removed with its files afterwards:
+// the template, the script, and the floor's copy.
 struct SCRATCH {
     char unix_dir[32];  // Linux name, for the clean-up
     std::string dos;    // the same folder as the plug-in names it, with "\\"
+    std::string template_file, script_file, copy_file;  // DOS names
 };
 
 SCRATCH make_scratch() {
-    SCRATCH scratch = {"/tmp/varsk_bench_XXXXXX", "Z:"};
+    SCRATCH scratch = {"/tmp/varsk_bench_XXXXXX", "Z:", "", "", ""};
     if (!mkdtemp(scratch.unix_dir)) abort();
     for (const char *p = scratch.unix_dir; *p; ++p) scratch.dos += *p == '/' ? '\\' : *p;
     scratch.dos += '\\';
+    scratch.template_file = scratch.dos + "template.txt";
+    scratch.script_file = scratch.dos + "script.avs";
+    scratch.copy_file = scratch.dos + "copy.txt";
     return scratch;
 }
 
 void remove_scratch(const SCRATCH &scratch) {
     std::string dir = scratch.unix_dir;
-    unlink((dir + "/template.txt").c_str());
-    unlink((dir + "/script.avs").c_str());
+    for (const char *name : {"/template.txt", "/script.avs", "/copy.txt"}) unlink((dir + name).c_str());
     rmdir(scratch.unix_dir);
-}
-
-void write_template(const std::string &file, const std::string &bytes) {
-    FILE *f = fopen(file.c_str(), "wb");
-    if (!f || fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || fclose(f) != 0) abort();
 }
 
 // Expands template_bytes once per iteration.
 void expand_file(benchmark::State &state, const std::string &template_bytes) {
     SCRATCH scratch = make_scratch();
-    std::string template_file = scratch.dos + "template.txt", script_file = scratch.dos + "script.avs";
-    write_template(template_file, template_bytes);
-    FULL_PATH output, source;
-    get_full_path("D:\\enc\\ep01.avs", &output);
-    get_full_path("C:\\cap\\take2.avi", &source);
-    EXFUNC exfunc = {};
-    exfunc.get_frame_n = bench_get_frame_n;
-    exfunc.get_select_frame = bench_get_select_frame;
-    exfunc.get_frame_status = bench_get_frame_status;
-    fill_unused_services(&exfunc, abort_on_unused_service);
-    FILTER fp = {};
-    fp.exfunc = &exfunc;
-    for (auto _ : state) {
-        FILE *template_stream = fopen(template_file.c_str(), "r");
-        FILE *script_stream = fopen(script_file.c_str(), "w");
-        if (!template_stream || !script_stream) abort();
-        expand_template(template_stream, script_stream, &output, &source, &fp, nullptr);
-        fclose(template_stream);
-        fclose(script_stream);
-    }
+    write_bytes(scratch.template_file, template_bytes);
+    EXFUNC exfunc;
+    FILTER fp = bench_filter(&exfunc);
+    for (auto _ : state) expand_template_file(scratch.template_file, scratch.script_file, &fp);
     remove_scratch(scratch);
-}
-
-// Bytes processed: the template's.
-void count_template_bytes(benchmark::State &state, const std::string &template_bytes) {
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)template_bytes.size());
 }
 
 // Plain script text, 80-byte CR LF lines, no codes.
 void BM_PlainText(benchmark::State &state) {
-    std::string line(78, 'a');
-    std::string bytes;
-    while (bytes.size() < (size_t)state.range(0)) bytes += line + "\r\n";
     frame_n = 1;
-    expand_file(state, bytes);
-    count_template_bytes(state, bytes);
+    expand_file(state, crlf_template((size_t)state.range(0), false));
 }
-BENCHMARK(BM_PlainText)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainText)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 // Lines of path codes: each template byte writes several script bytes.
 void BM_PathCodes(benchmark::State &state) {
@@ -100,7 +88,6 @@ void BM_PathCodes(benchmark::State &state) {
     while (bytes.size() < (size_t)state.range(0)) bytes += "%V|%U|%v|%u|%S|%R|%s|%r|%%\n";
     frame_n = 1;
     expand_file(state, bytes);
-    count_template_bytes(state, bytes);
 }
 BENCHMARK(BM_PathCodes)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
@@ -111,5 +98,24 @@ void BM_TrimList(benchmark::State &state) {
     state.counters["frames/s"] = benchmark::Counter((double)frame_n, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_TrimList)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A 16 MiB template with CR LF lines, range(0): with a path code every 80
+// bytes; beside the template copied through the same streams in blocks.
+void BM_ScriptExport(benchmark::State &state) {
+    bool path_codes = state.range(0) != 0;
+    std::string template_bytes = crlf_template(16 << 20, path_codes);
+    SCRATCH scratch = make_scratch();
+    write_bytes(scratch.template_file, template_bytes);
+    EXFUNC exfunc;
+    FILTER fp = bench_filter(&exfunc);
+    frame_n = 1;
+    run_beside_floor(
+        state, path_codes ? "Script export, 16 MiB, a path code every 80 bytes" : "Script export, 16 MiB, plain text",
+        2.0, [&] { expand_template_file(scratch.template_file, scratch.script_file, &fp); },
+        [&] { copy_text_file(scratch.template_file, scratch.copy_file); });
+    remove_scratch(scratch);
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)template_bytes.size());
+}
+BENCHMARK(BM_ScriptExport)->Arg(0)->Arg(1)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,28 +51,37 @@ TRIM_RESULT read_source_frames(FILTER *fp, void *editp,
 enum TRIM_SINK_KIND {
     TRIM_SINK_STREAM,  // a stream open for writing (text mode: LF -> CR LF)
     TRIM_SINK_MEMORY,  // a NUL-terminated text in a caller's buffer
-    TRIM_SINK_COUNT,   // nothing written; length counts the bytes
+};
+
+// A text in a caller's buffer, kept NUL-terminated after every piece.
+struct TRIM_MEMORY_TEXT {
+    char *bytes;       // capacity bytes, not owned
+    size_t capacity;   // bytes that bytes can hold, NUL included; at least 1
+    size_t length;     // bytes written, NUL not counted
+    bool overflow;     // a piece did not fit and was dropped, with every
+                       // piece after it; the text stays terminated
 };
 
 struct TRIM_SINK {
     TRIM_SINK_KIND kind;
-    FILE *stream;      // TRIM_SINK_STREAM: not owned
-    char *text;        // TRIM_SINK_MEMORY: capacity bytes, not owned
-    size_t capacity;   // TRIM_SINK_MEMORY: bytes of text, NUL included
-    size_t length;     // MEMORY, COUNT: bytes written (or counted), no NUL
-    bool overflow;     // MEMORY: a piece did not fit and was dropped, with
-                       // every piece after it; the text stays terminated.
-                       // COUNT: the length (and its NUL) passed SIZE_MAX
+    union {
+        FILE *stream;             // the stream, not owned
+        TRIM_MEMORY_TEXT memory;  // the text
+    };
 };
 
 TRIM_SINK trim_stream_sink(FILE *stream);
 // text must hold at least one byte; it is made empty.
 TRIM_SINK trim_memory_sink(char *text, size_t capacity);
-TRIM_SINK trim_count_sink(void);
 
 // Appends the Trim list of frames to sink. A run that is the single source
 // frame 0 is written Trim(0,-1): AviSynth takes a last frame of 0 as "to the
 // end of the clip".
 void write_trim_list(const SOURCE_FRAMES *frames, TRIM_SINK *sink);
+
+// The bytes write_trim_list writes for frames, NUL not counted, found from
+// the runs without formatting them. 64 bits: on a 32-bit system the list of
+// a long clip can pass what a size_t counts.
+uint64_t trim_list_length(const SOURCE_FRAMES *frames);
 
 #endif

@@ -68,12 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     SOURCE_FRAMES frames = {};
     if (read_source_frames(&fp, nullptr, &quiet, &frames) != TRIM_DONE) return 0;
 
-    TRIM_SINK count = trim_count_sink();
-    write_trim_list(&frames, &count);
-    std::vector<char> full(count.length + 1);
+    uint64_t length = trim_list_length(&frames);
+    std::vector<char> full(length + 1);
     TRIM_SINK sink = trim_memory_sink(full.data(), full.size());
     write_trim_list(&frames, &sink);
-    if (sink.overflow || sink.length != count.length) abort();
+    if (sink.memory.overflow || sink.memory.length != length) abort();
 
     char *bounded = (char *)malloc(capacity);  // exact size: ASan sees any overrun
     TRIM_SINK small = trim_memory_sink(bounded, capacity);

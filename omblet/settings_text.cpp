@@ -34,11 +34,20 @@ static int make_room(SETTINGS_TEXT *text, size_t count) {
     return 1;
 }
 
-int settings_text_append(SETTINGS_TEXT *text, const char *bytes, size_t count) {
-    if (!make_room(text, count)) return 0;
-    memcpy(text->bytes + text->length, bytes, count);
+char *settings_text_reserve(SETTINGS_TEXT *text, size_t count) {
+    return make_room(text, count) ? text->bytes + text->length : nullptr;
+}
+
+void settings_text_commit(SETTINGS_TEXT *text, size_t count) {
     text->length += count;
     text->bytes[text->length] = '\0';
+}
+
+int settings_text_append(SETTINGS_TEXT *text, const char *bytes, size_t count) {
+    char *end = settings_text_reserve(text, count);
+    if (!end) return 0;
+    memcpy(end, bytes, count);
+    settings_text_commit(text, count);
     return 1;
 }
 

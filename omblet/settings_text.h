@@ -19,6 +19,16 @@ struct SETTINGS_TEXT {
 // owns and keeps alive until settings_text_release.
 void settings_text_start(SETTINGS_TEXT *text, char *buffer, size_t size);
 
+// Makes room for count more bytes at the text's end and returns where
+// they go; null when no memory could be had for them, and the text is then
+// as it was. What is written there joins the text with
+// settings_text_commit.
+char *settings_text_reserve(SETTINGS_TEXT *text, size_t count);
+
+// Takes count bytes (at most those reserved) written at the text's end
+// into the text.
+void settings_text_commit(SETTINGS_TEXT *text, size_t count);
+
 // Appends count bytes. 1 on success; 0 when no memory could be had for
 // them, and the text is then as it was.
 int settings_text_append(SETTINGS_TEXT *text, const char *bytes, size_t count);

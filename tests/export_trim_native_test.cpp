@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "desktop_watch/box_recorder.h"
 #include "desktop_watch/clipboard.h"
@@ -63,6 +64,40 @@ TEST_P(TrimExportMemory, ReportedWithNothingHeld) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, TrimExportMemory, testing::ValuesIn(memory_cases),
                          [](const testing::TestParamInfo<MemoryCase> &info) { return info.param.name; });
+
+// The heap the command takes at once: the array of 4 bytes a clip frame and
+// a text of exactly the list's size, whatever the clip; the clipboard's
+// copy (the stand-in's, not counted here) comes on top.
+TEST(TrimExportHeap, PeakIsTheArrayAndTheExactText) {
+    struct Clip {
+        const char *name;
+        std::vector<std::vector<int>> runs;  // {file id, first, last}
+        int first, last;                     // the selection
+    };
+    std::vector<std::vector<int>> single_frames, long_runs;
+    for (int i = 0; i < 20000; ++i) single_frames.push_back({0, 10000000 + 2 * i, 10000000 + 2 * i});
+    for (int i = 0; i < 20; ++i) long_runs.push_back({0, 2000 * i, 2000 * i + 999});
+    const Clip clips[] = {
+        {"every_frame_its_own_run", single_frames, 0, 19999},
+        {"runs_of_1000_frames", long_runs, 0, 19999},
+        {"few_frames_of_a_long_clip", long_runs, 500, 1600},
+    };
+    for (const Clip &c : clips) {
+        FakeHost host;
+        host.fp.hwnd = test_window();
+        host.set_runs(c.runs);
+        host.select_first = c.first;
+        host.select_last = c.last;
+        BoxRecorder recorder;
+        take_peak_malloc_bytes();
+        export_trim(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
+        size_t peak = take_peak_malloc_bytes();
+        std::string held;
+        ASSERT_TRUE(read_clipboard_text(&held)) << c.name;
+        EXPECT_TRUE(recorder.boxes.empty()) << c.name;
+        EXPECT_LE(peak, 4 * host.video.size() + held.size() + 1 + 256) << c.name;
+    }
+}
 
 TEST(TrimExportHeap, NoOutcomeLeavesABlock) {
     struct Outcome {

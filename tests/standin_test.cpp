@@ -54,6 +54,8 @@ TEST(StandinTextStream, ReadingFollowsWindowsTextMode) {
         {"nul_and_ff_are_bytes", std::string("a\0b\xFF", 4), std::string("a\0b\xFF", 4)},
         {"empty", "", ""},
         {"crlf_across_buffer", std::string(4095, 'x') + "\r\n", std::string(4095, 'x') + "\n"},
+        {"crlf_across_read_block", std::string(65535, 'x') + "\r\n" + std::string(70000, 'y'),
+         std::string(65535, 'x') + "\n" + std::string(70000, 'y')},
     };
     std::string dir = scratch_dir();
     for (const Case &c : cases) {

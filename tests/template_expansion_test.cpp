@@ -167,4 +167,20 @@ TEST(ExpansionStreaming, LongLinesAndLargeTemplatesPassWhole) {
     EXPECT_EQ(expand(template_bytes, record_of("D:\\enc\\ep01.avs"), record_of("C:\\b.avi"), host), script);
 }
 
+// Wherever the template is cut into pieces for reading, a code and the byte
+// that follows it stay one code: prefixes that put "%", its code byte and a
+// "%%" on either side of every power-of-two boundary up to 64 KiB.
+TEST(ExpansionStreaming, CodesAcrossEveryReadBoundary) {
+    FakeHost host;
+    FULL_PATH output = record_of("D:\\enc\\ep01.avs"), source = record_of("C:\\b.avi");
+    for (size_t boundary = 512; boundary <= 65536; boundary *= 2) {
+        for (size_t prefix = boundary - 3; prefix <= boundary + 1; ++prefix) {
+            std::string filler(prefix, 'x');
+            EXPECT_EQ(expand(filler + "%r%%%s%\r\n%\n%", output, source, host),
+                      filler + "ep01%ep01.avs\r\n\r\n")
+                << prefix;
+        }
+    }
+}
+
 }  // namespace

@@ -24,14 +24,13 @@ std::string memory_list(FakeHost &host, const TRIM_MESSAGES &messages, TRIM_RESU
     TRIM_RESULT r = read_source_frames(&host.fp, host.editp(), &messages, &frames);
     if (result) *result = r;
     if (r != TRIM_DONE) return "";
-    TRIM_SINK count = trim_count_sink();
-    write_trim_list(&frames, &count);
-    std::vector<char> text(count.length + 1);
+    uint64_t length = trim_list_length(&frames);
+    std::vector<char> text(length + 1);
     TRIM_SINK sink = trim_memory_sink(text.data(), text.size());
     write_trim_list(&frames, &sink);
     free(frames.video);
-    EXPECT_FALSE(sink.overflow);
-    EXPECT_EQ(sink.length, count.length);
+    EXPECT_FALSE(sink.memory.overflow);
+    EXPECT_EQ(sink.memory.length, length);
     return std::string(text.data());
 }
 
@@ -146,7 +145,7 @@ TEST(TrimList, MemorySinkNeverWritesPastItsCapacity) {
         std::vector<char> text(capacity + 8, '#');
         TRIM_SINK sink = trim_memory_sink(text.data(), capacity);
         write_trim_list(&frames, &sink);
-        EXPECT_EQ(sink.overflow, capacity < full.size() + 1) << capacity;
+        EXPECT_EQ(sink.memory.overflow, capacity < full.size() + 1) << capacity;
         std::string written(text.data());
         EXPECT_LT(written.size(), capacity);
         EXPECT_EQ(full.compare(0, written.size(), written), 0) << "a prefix of whole pieces";

@@ -16,14 +16,13 @@ BOOL show_error_box(FILTER *fp, LPCSTR text) {
 // The Trim list of frames in a heap text sized to fit it exactly, or null
 // when there is no memory for it. The caller frees the text.
 static char *trim_list_text(const SOURCE_FRAMES *frames) {
-    TRIM_SINK count = trim_count_sink();
-    write_trim_list(frames, &count);
-    if (count.overflow) return nullptr;  // longer than memory can address
-    char *text = (char *)malloc(count.length + 1);
+    uint64_t length = trim_list_length(frames);
+    if (length >= SIZE_MAX) return nullptr;  // longer than memory can address
+    char *text = (char *)malloc((size_t)length + 1);
     if (!text) return nullptr;
-    TRIM_SINK sink = trim_memory_sink(text, count.length + 1);
+    TRIM_SINK sink = trim_memory_sink(text, (size_t)length + 1);
     write_trim_list(frames, &sink);
-    if (sink.overflow) {  // cannot happen with the size just counted
+    if (sink.memory.overflow) {  // cannot happen with the length just found
         free(text);
         return nullptr;
     }

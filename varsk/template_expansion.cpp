@@ -1,14 +1,22 @@
-// Template expansion: one byte of state (the byte before), each byte
-// written as soon as it is read, nothing of the template held back.
+// Template expansion: the template read in blocks, every stretch between
+// two codes written as it stands, each code replaced as it is met. The
+// streams do the text-mode work (CR LF and Ctrl-Z on reading, LF on
+// writing), so the bytes are moved in blocks and still mean what a byte at
+// a time through fgetc and fputc would.
 #include "varsk/template_expansion.h"
+
+#include <string.h>
 
 #include "varsk/build_trim_list.h"
 
-static const int code_mark = '%';
+static const char code_mark = '%';
+
+// Bytes of the template read at a time; the only part of it held here.
+static const size_t template_block_bytes = 16384;
 
 // Writes path[from, to) of a record; nothing when the range is empty.
 static void write_piece(FILE *script_stream, const FULL_PATH *record, int from, int to) {
-    for (int i = from; i < to; ++i) fputc((unsigned char)record->path[i], script_stream);
+    if (from < to) fwrite(record->path + from, 1, (size_t)(to - from), script_stream);
 }
 
 // Writes what the code byte after a "%" stands for.
@@ -31,15 +39,28 @@ static void write_code(int code, FILE *script_stream, const FULL_PATH *output,
 
 void expand_template(FILE *template_stream, FILE *script_stream, const FULL_PATH *output,
                      const FULL_PATH *source, FILTER *fp, void *editp) {
-    int previous = 0;  // the byte before; 0 again after every code byte
-    int c;
-    while ((c = fgetc(template_stream)) != EOF) {
-        if (previous == code_mark) {
-            write_code(c, script_stream, output, source, fp, editp);
-            previous = 0;
-            continue;
+    char block[template_block_bytes];
+    bool code_next = false;  // the byte before was a "%" that opens a code
+    size_t n;
+    do {
+        // A short block is the template's end, or a read error; either ends
+        // the expansion after its bytes.
+        n = fread(block, 1, sizeof block, template_stream);
+        size_t at = 0;
+        while (at < n) {
+            if (code_next) {
+                write_code((unsigned char)block[at++], script_stream, output, source, fp, editp);
+                code_next = false;
+                continue;
+            }
+            const char *mark = (const char *)memchr(block + at, code_mark, n - at);
+            size_t stretch_end = mark ? (size_t)(mark - block) : n;
+            if (stretch_end > at) fwrite(block + at, 1, stretch_end - at, script_stream);
+            at = stretch_end;
+            if (mark) {
+                code_next = true;  // the "%" itself is never written
+                ++at;
+            }
         }
-        if (c != code_mark) fputc(c, script_stream);
-        previous = c;
-    }
+    } while (n == sizeof block);
 }

@@ -8,8 +8,8 @@
 #include "varsk/full_path.h"
 
 // Copies template_stream (open for reading, text mode) to script_stream
-// (open for writing, text mode) byte by byte up to the template's end,
-// replacing each template code, "%" and one code byte:
+// (open for writing, text mode) up to the template's end, replacing each
+// template code, "%" and one code byte:
 //   %S %R %s %r  the script's full path, directory, file name, base name
 //   %V %U %v %u  the same pieces of the source video's path
 //   %T %t        the Trim list of the current selection (fp, editp)

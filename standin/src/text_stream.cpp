@@ -18,9 +18,9 @@ const int ctrl_z = 0x1A;  // ends a text stream when read
 // One open text stream. Owned by the cookie FILE; freed by text_close.
 struct TEXT_STREAM {
     int fd;
-    unsigned char raw[4096];  // bytes read from fd, not yet delivered
+    unsigned char raw[65536];  // bytes read from fd, not yet delivered
     size_t raw_pos, raw_len;
-    bool at_ctrl_z;           // a Ctrl-Z was read: the stream has ended
+    bool at_ctrl_z;            // a Ctrl-Z was read: the stream has ended
 };
 
 // Next raw byte, -1 at the end, -2 on a read error.
@@ -44,11 +44,29 @@ int peek_raw(TEXT_STREAM *s) {
     return c;
 }
 
+// Bytes at the start of bytes[0, count) that reading passes as they are:
+// everything before the first CR or Ctrl-Z.
+size_t plain_stretch(const unsigned char *bytes, size_t count) {
+    const void *cr = memchr(bytes, '\r', count);
+    if (cr) count = (size_t)((const unsigned char *)cr - bytes);
+    const void *end = memchr(bytes, ctrl_z, count);
+    return end ? (size_t)((const unsigned char *)end - bytes) : count;
+}
+
 ssize_t text_read(void *cookie, char *buf, size_t size) {
     TEXT_STREAM *s = (TEXT_STREAM *)cookie;
     size_t n = 0;
     while (n < size && !s->at_ctrl_z) {
-        int c = next_raw(s);
+        if (s->raw_pos < s->raw_len) {  // a stretch of plain bytes in one go
+            size_t count = s->raw_len - s->raw_pos;
+            if (count > size - n) count = size - n;
+            size_t plain = plain_stretch(s->raw + s->raw_pos, count);
+            memcpy(buf + n, s->raw + s->raw_pos, plain);
+            n += plain;
+            s->raw_pos += plain;
+            if (plain == count) continue;
+        }
+        int c = next_raw(s);  // a CR or a Ctrl-Z, or the raw bytes ran out
         if (c == -2) {
             if (n > 0) break;  // deliver what we have; the error comes next
             return -1;
@@ -77,18 +95,28 @@ bool write_all(int fd, const char *bytes, size_t count) {
 
 ssize_t text_write(void *cookie, const char *buf, size_t size) {
     TEXT_STREAM *s = (TEXT_STREAM *)cookie;
-    char chunk[8192];  // translated bytes; at most 2 per input byte
-    size_t done = 0;
+    char chunk[16384];  // translated bytes
+    size_t done = 0;    // bytes of buf whose translation reached the file
     while (done < size) {
-        size_t used = 0;
-        size_t take = 0;
-        for (; done + take < size && used + 2 <= sizeof chunk; ++take) {
-            char c = buf[done + take];
-            if (c == '\n') chunk[used++] = '\r';
-            chunk[used++] = c;
+        size_t used = 0, taken = done;
+        // Stretches up to each LF copied whole, the LF as CR LF; the last
+        // byte of chunk is kept free for the CR.
+        while (taken < size && used + 2 <= sizeof chunk) {
+            size_t count = size - taken;
+            if (count > sizeof chunk - used - 1) count = sizeof chunk - used - 1;
+            const char *lf = (const char *)memchr(buf + taken, '\n', count);
+            size_t plain = lf ? (size_t)(lf - (buf + taken)) : count;
+            memcpy(chunk + used, buf + taken, plain);
+            used += plain;
+            taken += plain;
+            if (lf) {
+                chunk[used++] = '\r';
+                chunk[used++] = '\n';
+                ++taken;
+            }
         }
         if (!write_all(s->fd, chunk, used)) return done > 0 ? (ssize_t)done : -1;
-        done += take;
+        done = taken;
     }
     return (ssize_t)size;
 }

@@ -11,5 +11,8 @@
 void fail_mallocs_from(size_t bytes);
 // Blocks malloc'ed through the wrapper and not yet freed.
 long live_mallocs(void);
+// The most bytes the blocks held at once since the last call, which starts
+// the count again from the bytes they hold now.
+size_t take_peak_malloc_bytes(void);
 
 #endif
