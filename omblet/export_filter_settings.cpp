@@ -32,6 +32,11 @@ static const char copy_failed_text[] =
     "\x83\x4E\x83\x8A\x83\x62\x83\x76\x83\x7B\x81\x5B\x83\x68\x82\xD6\x82\xCC\x83\x52"
     "\x83\x73\x81\x5B\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
 
+// "メモリ確保に失敗しました"
+static const char no_memory_text[] =
+    "\x83\x81\x83\x82\x83\x8A\x8A\x6D\x95\xDB\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC"
+    "\x82\xB5\x82\xBD";
+
 static const int text_buffer_bytes = 4096;  // the text, until it outgrows it
 static const int module_name_bytes = 1024;  // a module path and its NUL
 
@@ -74,8 +79,11 @@ BOOL export_filter_settings(HWND, UINT message, WPARAM, LPARAM, void *editp, FIL
     // still replaces the clipboard, so old settings never pass for new.
     int copied = complete && copy_text_to_clipboard(fp->hwnd, text.bytes);
     settings_text_release(&text);
-    // A failure must not pass silently: the clipboard still holds whatever
-    // it held, and would be pasted as the settings.
-    if (!copied) MessageBoxA(fp->hwnd, copy_failed_text, "Omblet", MB_OK | MB_ICONERROR);
+    // A failure must not pass silently: the clipboard holds no settings of
+    // this export, and whatever it still holds would be pasted as them.
+    if (!complete)
+        MessageBoxA(fp->hwnd, no_memory_text, "Omblet", MB_OK | MB_ICONERROR);
+    else if (!copied)
+        MessageBoxA(fp->hwnd, copy_failed_text, "Omblet", MB_OK | MB_ICONERROR);
     return 0;
 }
