@@ -285,6 +285,7 @@ TEST_F(ExportScript, DoubleBytePaths) {
 TEST_F(ExportScript, FullDiskIsReported) {
     UnwritableFile full;
     host.save_answer = full.path();
+    ASSERT_TRUE(write_file(template_file, std::string(4 * unwritable_file_takes, 'x') + "\n%T"));
     BoxRecorder recorder;
     run();
     expect_one_varsk_box(recorder, script_write_text);

@@ -17,11 +17,14 @@ bool make_hard_link(const std::string &link, const std::string &target);
 // True while some handle or stream of this process has the file open.
 bool file_is_open(const std::string &dos);
 
-// While it lives, path() names a file that opens for writing but takes no
-// byte, as a full disk does: natively the device Z:\dev\full; on Windows
-// a named pipe whose reading end goes away as soon as a writer has opened
-// it (Wine writes to \dev\full without an error). Opening it to look at
-// it, and then for writing, as the script exporter does, both succeed.
+// While it lives, path() names a file that opens for writing but cannot
+// take what is written, as a full disk: natively the device Z:\dev\full,
+// which takes no byte; on Windows (where Wine writes to \dev\full without
+// an error) a named pipe whose reading end goes away as soon as a writer
+// has opened it. The pipe may take up to unwritable_file_takes bytes
+// before its reader is gone; more always fail. Opening it to look at it,
+// and then for writing, as the script exporter does, both succeed.
+const size_t unwritable_file_takes = 4096;
 class UnwritableFile {
 public:
     UnwritableFile();

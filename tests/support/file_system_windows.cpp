@@ -57,7 +57,8 @@ UnwritableFile::UnwritableFile() {
     PIPE_SERVER *server = new PIPE_SERVER;
     for (HANDLE &instance : server->instances)
         instance = CreateNamedPipeA(path_.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
-                                    pipe_instances, 4096, 4096, 0, nullptr);
+                                    pipe_instances, unwritable_file_takes,
+                                    unwritable_file_takes, 0, nullptr);
     server_ = CreateThread(nullptr, 0, serve_pipe, server, 0, nullptr);
     if (!server_) {  // no thread to serve it: no pipe either
         for (HANDLE instance : server->instances)
