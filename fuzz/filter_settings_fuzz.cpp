@@ -149,8 +149,8 @@ const std::string &program_base_name(void) {
     return base;
 }
 
-// The reference: the lines of the filters that pass the six tests, with
-// their values, as the text format says.
+// The reference: one line per filter that passes the six tests, in id
+// order: AU_<base name>(<track values>,<check states>) #<name> and LF.
 void format_reference(std::string *text) {
     text->clear();
     for (int id = 0; id < filter_n && id < filter_count; ++id) {
