@@ -1,6 +1,8 @@
 // Records every message box shown while a BoxRecorder lives, and closes it
 // with OK. Natively it is the stand-in's handler; on Windows (under Wine)
-// the real box appears and is read back from its window.
+// the real box appears and is read back from its window. Recorders nest:
+// the newest one takes the boxes, and when it goes the one it replaced
+// takes them again.
 #ifndef DESKTOP_WATCH_BOX_RECORDER_H
 #define DESKTOP_WATCH_BOX_RECORDER_H
 
@@ -29,6 +31,9 @@ public:
     // Called with each box as it appears, before it is closed (hostsim
     // reports boxes then); null for none.
     void (*on_box)(const RecordedBox &box) = nullptr;
+
+private:
+    BoxRecorder *previous_;  // the recorder in force before this one, if any
 };
 
 #endif

@@ -11,6 +11,17 @@ static int record_box(void *context, HWND owner, LPCSTR text, LPCSTR caption,
     return IDOK;
 }
 
-BoxRecorder::BoxRecorder() { standin_set_message_box_handler(record_box, this); }
+static BoxRecorder *active_recorder;  // the recorder in force, if any
 
-BoxRecorder::~BoxRecorder() { standin_set_message_box_handler(nullptr, nullptr); }
+BoxRecorder::BoxRecorder() : previous_(active_recorder) {
+    active_recorder = this;
+    standin_set_message_box_handler(record_box, this);
+}
+
+BoxRecorder::~BoxRecorder() {
+    active_recorder = previous_;
+    if (previous_)
+        standin_set_message_box_handler(record_box, previous_);
+    else
+        standin_set_message_box_handler(nullptr, nullptr);
+}

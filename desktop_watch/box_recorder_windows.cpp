@@ -1,6 +1,7 @@
 // Windows lane: a real box appears. A CBT hook on this thread sees it
 // become active, reads owner, caption, text, icon and buttons from its
-// window, and presses OK.
+// window, and presses OK. One hook serves nested recorders: the outermost
+// sets it and takes it away.
 #include <string.h>
 
 #include "desktop_watch/box_recorder.h"
@@ -58,13 +59,14 @@ static LRESULT CALLBACK on_cbt(int code, WPARAM wparam, LPARAM lparam) {
     return CallNextHookEx(cbt_hook, code, wparam, lparam);
 }
 
-BoxRecorder::BoxRecorder() {
+BoxRecorder::BoxRecorder() : previous_(active_recorder) {
     active_recorder = this;
-    cbt_hook = SetWindowsHookExA(WH_CBT, on_cbt, nullptr, GetCurrentThreadId());
+    if (!previous_) cbt_hook = SetWindowsHookExA(WH_CBT, on_cbt, nullptr, GetCurrentThreadId());
 }
 
 BoxRecorder::~BoxRecorder() {
+    active_recorder = previous_;
+    if (previous_) return;
     UnhookWindowsHookEx(cbt_hook);
     cbt_hook = nullptr;
-    active_recorder = nullptr;
 }

@@ -71,8 +71,11 @@ BOOL export_filter_settings(HWND, UINT message, WPARAM, LPARAM, void *editp, FIL
     // still replaces the clipboard, so old settings never pass for new.
     int copied = complete && copy_text_to_clipboard(fp->hwnd, text.bytes);
     settings_text_release(&text);
-    // A failure must not pass silently: the clipboard still holds whatever
-    // it held, and would be pasted as the settings.
-    if (!copied) show_error(fp->hwnd, OMBLET_CAPTION, OMBLET_CLIPBOARD_FAILED_TEXT);
+    // A failure must not pass silently: the clipboard holds no settings of
+    // this export, and whatever it still holds would be pasted as them.
+    if (!complete)
+        show_error(fp->hwnd, OMBLET_CAPTION, OMBLET_NO_MEMORY_TEXT);
+    else if (!copied)
+        show_error(fp->hwnd, OMBLET_CAPTION, OMBLET_CLIPBOARD_FAILED_TEXT);
     return 0;
 }

@@ -7,5 +7,6 @@
 // plug-in's window.
 extern const char OMBLET_CAPTION[];                // "Omblet"
 extern const char OMBLET_CLIPBOARD_FAILED_TEXT[];  // the settings are not there
+extern const char OMBLET_NO_MEMORY_TEXT[];         // the text could not grow
 
 #endif

@@ -1,6 +1,7 @@
 // copy_text_to_clipboard's failure exits, which only the stand-in can
 // provoke: the block is freed by the writer before the hand-over and never
-// after it.
+// after it. A failure before the clipboard is opened leaves it as it was;
+// a refused hand-over comes after it was emptied, and leaves it empty.
 #include <gtest/gtest.h>
 #include <standin.h>
 
@@ -18,7 +19,8 @@ const char sentinel[] = "sentinel";
 struct FailureCase {
     const char *name;
     void (*inject)(int);
-    bool clipboard_kept;  // false: emptied before the refusal came
+    bool clipboard_kept;  // false: emptied, in the writer's name, before
+                          // the refusal came
 };
 
 class ClipboardFailure : public testing::TestWithParam<FailureCase> {};
@@ -36,6 +38,7 @@ TEST_P(ClipboardFailure, ReturnsZeroAndFreesTheBlock) {
     if (c.clipboard_kept) {
         EXPECT_EQ(held, sentinel);
     }
+    EXPECT_EQ(GetClipboardOwner(), c.clipboard_kept ? other_test_window() : test_window());
     // The clipboard was closed again: another window may open it.
     EXPECT_TRUE(OpenClipboard(other_test_window()));
     CloseClipboard();

@@ -34,6 +34,7 @@ TEST(ClipboardText, TextArrivesByteForByte) {
         ASSERT_TRUE(read_clipboard_text(&held, &block_bytes)) << c.name;
         EXPECT_EQ(held, c.text) << c.name;
         EXPECT_GE(block_bytes, c.text.size() + 1) << c.name;
+        EXPECT_EQ(GetClipboardOwner(), test_window()) << c.name;
     }
 }
 
@@ -65,6 +66,7 @@ TEST(ClipboardText, BusyClipboardFailsAtOnceAndKeepsItsContents) {
     std::string held;
     ASSERT_TRUE(read_clipboard_text(&held));
     EXPECT_EQ(held, sentinel);
+    EXPECT_EQ(GetClipboardOwner(), other_test_window()) << "still the sentinel's owner";
 }
 
 }  // namespace

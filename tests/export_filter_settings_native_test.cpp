@@ -1,7 +1,7 @@
 // Running out of memory, which only the native lane can provoke: the
-// text's heap blocks through the wrapped malloc, the clipboard's block
-// through the stand-in. Either way the clipboard keeps what it held, the
-// failure box is shown, and no block is left behind.
+// text's heap blocks through the wrapped malloc (the memory box), the
+// clipboard's block through the stand-in (the copy box). Either way the
+// clipboard keeps what it held and no block is left behind.
 #include <gtest/gtest.h>
 #include <standin.h>
 
@@ -45,11 +45,16 @@ struct ManyFilters {
     void run() { export_filter_settings(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp); }
 };
 
-void expect_copy_failed_box(const BoxRecorder &recorder) {
+// "メモリ確保に失敗しました"
+const std::string no_memory_text =
+    "\x83\x81\x83\x82\x83\x8A\x8A\x6D\x95\xDB\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC"
+    "\x82\xB5\x82\xBD";
+
+void expect_one_omblet_box(const BoxRecorder &recorder, const std::string &text) {
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_EQ(recorder.boxes[0].owner, test_window());
     EXPECT_EQ(recorder.boxes[0].caption, "Omblet");
-    EXPECT_EQ(recorder.boxes[0].text, copy_failed_text);
+    EXPECT_EQ(recorder.boxes[0].text, text);
     EXPECT_EQ(recorder.boxes[0].style, (UINT)(MB_OK | MB_ICONERROR));
 }
 
@@ -63,7 +68,7 @@ void PrintTo(const MemoryCase &c, std::ostream *os) { *os << c.name; }
 
 class TextOutOfMemory : public testing::TestWithParam<MemoryCase> {};
 
-TEST_P(TextOutOfMemory, NothingIsCopiedAndTheBoxIsShown) {
+TEST_P(TextOutOfMemory, NothingIsCopiedAndTheMemoryBoxIsShown) {
     const MemoryCase &c = GetParam();
     ManyFilters many(c.filters);
     ASSERT_TRUE(put_clipboard_text(sentinel));
@@ -77,7 +82,7 @@ TEST_P(TextOutOfMemory, NothingIsCopiedAndTheBoxIsShown) {
     std::string held;
     ASSERT_TRUE(read_clipboard_text(&held));
     EXPECT_EQ(held, sentinel);
-    expect_copy_failed_box(recorder);
+    expect_one_omblet_box(recorder, no_memory_text);
 }
 
 // The text starts in 4096 bytes and doubles: 8 KB is the first heap block,
@@ -125,7 +130,7 @@ TEST(ClipboardMemory, WriterFailureShowsTheBox) {
         one.run();
         inject(0);
         EXPECT_EQ(standin_live_global_blocks(), blocks);
-        expect_copy_failed_box(recorder);
+        expect_one_omblet_box(recorder, copy_failed_text);
         std::string held;
         ASSERT_TRUE(read_clipboard_text(&held));
         EXPECT_EQ(held, sentinel);

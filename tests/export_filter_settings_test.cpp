@@ -131,6 +131,7 @@ TEST_P(WholeCommand, SixFilters) {
     EXPECT_EQ(clipboard_text(),
               "AU_grainmask(16,-4,250,true,false) #Grain Mask\n"
               "AU_monomix(true) #Mono Mix\n");
+    EXPECT_EQ(GetClipboardOwner(), test_window()) << "owned by the plug-in's FILTER.hwnd";
     EXPECT_TRUE(recorder.boxes.empty());
     // Filters in ascending order; a filter excluded by name is never asked
     // whether it is on.
@@ -161,6 +162,7 @@ TEST_P(WholeCommand, BusyClipboardShowsTheFailure) {
     }
     expect_copy_failed_box(recorder);
     EXPECT_EQ(clipboard_text(), sentinel);
+    EXPECT_EQ(GetClipboardOwner(), other_test_window()) << "the clipboard changed hands";
 }
 
 const CommandCase command_cases[] = {{"part", false}, {"plugin", true}};

@@ -283,23 +283,19 @@ TEST_F(ExportScript, DoubleBytePaths) {
 // The script cut short: a full disk, or a template whose reading fails.
 // One box after both streams are closed; the ini strings are still kept.
 TEST_F(ExportScript, FullDiskIsReported) {
-#ifdef _WIN32
-    GTEST_SKIP() << "no full device to write to under Wine";
-#endif
-    host.save_answer = "Z:\\dev\\full";
+    UnwritableFile full;
+    host.save_answer = full.path();
+    ASSERT_TRUE(write_file(template_file, std::string(4 * unwritable_file_takes, 'x') + "\n%T"));
     BoxRecorder recorder;
     run();
     expect_one_varsk_box(recorder, script_write_text);
-    EXPECT_EQ(host.ini["output_file"], "Z:\\dev\\full");
+    EXPECT_EQ(host.ini["output_file"], full.path());
     EXPECT_EQ(host.ini["input_file"], template_file);
 }
 
 TEST_F(ExportScript, UnreadableTemplateIsReported) {
-#ifdef _WIN32
-    GTEST_SKIP() << "no file that opens but cannot be read under Wine";
-#endif
     // Opens like any file; reading its first byte fails (nothing is mapped
-    // at address 0).
+    // at address 0 of the process that opened it).
     template_file = "Z:\\proc\\self\\mem";
     host.load_answer = template_file;
     BoxRecorder recorder;
@@ -307,6 +303,21 @@ TEST_F(ExportScript, UnreadableTemplateIsReported) {
     expect_one_varsk_box(recorder, script_write_text);
     EXPECT_EQ(read_file(script_file), "");
     EXPECT_EQ(host.ini["input_file"], template_file);
+    EXPECT_EQ(host.ini["output_file"], script_file);
+}
+
+// A source video at a path over MAX_PATH, which Windows resolves to
+// nothing (and the host could not have opened): every piece of it is
+// empty, the proposal is ".avs" alone, and the script is still written.
+TEST_F(ExportScript, SourceVideoOverMaxPathHasEmptyPieces) {
+    host.sources = {"C:\\" + std::string(150, 'd') + "\\" + std::string(141, 'n') + ".avi"};
+    ASSERT_EQ(host.sources[0].size(), 299u);
+    ASSERT_TRUE(write_file(template_file, "V=%V|U=%U|v=%v|u=%u|%T"));
+    BoxRecorder recorder;
+    run();
+    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_EQ(host.save_default, ".avs");
+    EXPECT_EQ(read_file(script_file), "V=|U=|v=|u=|Trim(0,99)++Trim(200,299)\r\n");
     EXPECT_EQ(host.ini["output_file"], script_file);
 }
 

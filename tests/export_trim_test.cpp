@@ -99,6 +99,7 @@ TEST_P(TrimExportFailure, OneBoxAndTheClipboardKeepsItsContents) {
     std::string held;
     ASSERT_TRUE(read_clipboard_text(&held));
     EXPECT_EQ(held, sentinel);
+    EXPECT_EQ(GetClipboardOwner(), other_test_window()) << "the clipboard changed hands";
     if (c.text == &not_editing) {
         EXPECT_EQ(host.calls, std::vector<std::string>{"is_editing"});  // asks nothing more
     }
@@ -146,6 +147,7 @@ TEST_P(TrimExportList, ClipboardHoldsExactlyTheList) {
     ASSERT_TRUE(read_clipboard_text(&held));
     EXPECT_EQ(held, c.list);
     EXPECT_EQ(held.find('\r'), std::string::npos);
+    EXPECT_EQ(GetClipboardOwner(), test_window()) << "owned by the plug-in's FILTER.hwnd";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, TrimExportList, testing::ValuesIn(list_cases),

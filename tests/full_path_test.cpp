@@ -46,10 +46,26 @@ FULL_PATH resolve(const std::string &input) {
 
 struct PathCase {
     const char *name;
-    const char *input;
-    const char *path;  // expected full path
-    int name_pos, ext_pos;
+    std::string input;
+    std::string path;       // expected full path; "" when Windows resolves
+                            // nothing
+    int name_pos, ext_pos;  // in path; when nothing is resolved, in the
+                            // input as it stays in place
 };
+
+// Windows' MAX_PATH: a full path of 260 characters or more, or an input of
+// more than 260, resolves to nothing, however large the record. A
+// double-byte character counts once.
+std::string so_times(int n) {  // ソ (0x83 0x5C) n times
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "\x83\x5C";
+    return text;
+}
+std::string up_and_down_times(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "abcd\\..\\";
+    return text;
+}
 
 const PathCase path_cases[] = {
     {"clip_avi", "C:\\video\\clip.avi", "C:\\video\\clip.avi", 9, 13},
@@ -75,6 +91,14 @@ const PathCase path_cases[] = {
     {"trailing_dots_and_blanks_dropped", "C:\\dir\\name. . ", "C:\\dir\\name", 7, 11},
     {"directory_loses_trailing_dot", "C:\\dir.\\name", "C:\\dir\\name", 7, 11},
     {"unc_share_is_root", "\\\\server\\share\\x\\..\\..\\y.avs", "\\\\server\\share\\y.avs", 15, 16},
+    {"full_path_of_259_bytes", "C:\\" + std::string(252, 'd') + ".avi", "C:\\" + std::string(252, 'd') + ".avi",
+     3, 255},
+    {"full_path_of_260_bytes", "C:\\" + std::string(253, 'd') + ".avi", "", 0, 256},
+    {"full_path_of_299_bytes", "C:\\" + std::string(150, 'd') + "\\" + std::string(141, 'n') + ".avi", "", 0, 295},
+    {"input_over_260_bytes_folding_short", "C:\\" + up_and_down_times(32) + "x.avi", "", 0, 260},
+    {"double_byte_path_of_259_characters", "C:\\" + so_times(250) + "\\a.avi",
+     "C:\\" + so_times(250) + "\\a.avi", 504, 505},
+    {"double_byte_path_of_260_characters", "C:\\" + so_times(251) + "\\a.avi", "", 0, 507},
 };
 
 void PrintTo(const PathCase &c, std::ostream *os) { *os << c.name; }
@@ -83,11 +107,32 @@ class FullPathCase : public testing::TestWithParam<PathCase> {};
 
 TEST_P(FullPathCase, ResolvesAndCuts) {
     const PathCase &c = GetParam();
-    FULL_PATH record = resolve(c.input);
-    EXPECT_STREQ(record.path, c.path);
-    EXPECT_EQ(record.length, (int)strlen(c.path));
-    EXPECT_EQ(record.name_pos, c.name_pos);
-    EXPECT_EQ(record.ext_pos, c.ext_pos);
+    if (!c.path.empty()) {
+        FULL_PATH record = resolve(c.input);
+        EXPECT_EQ(std::string(record.path), c.path);
+        EXPECT_EQ(record.length, (int)c.path.size());
+        EXPECT_EQ(record.name_pos, c.name_pos);
+        EXPECT_EQ(record.ext_pos, c.ext_pos);
+        return;
+    }
+    // Nothing resolved: from a separate input the empty record; in place
+    // the input stays, taken whole as a file name.
+    FULL_PATH separate;
+    memset(&separate, 0x5A, sizeof separate);
+    get_full_path(c.input.c_str(), &separate);
+    EXPECT_STREQ(separate.path, "");
+    EXPECT_EQ(separate.length, 0);
+    EXPECT_EQ(separate.name_pos, 0);
+    EXPECT_EQ(separate.ext_pos, 0);
+    FULL_PATH in_place;
+    memset(&in_place, 0x5A, sizeof in_place);
+    snprintf(in_place.path, sizeof in_place.path, "%s", c.input.c_str());
+    get_full_path(in_place.path, &in_place);
+    EXPECT_EQ(std::string(in_place.path), c.input);
+    EXPECT_EQ(in_place.length, (int)c.input.size());
+    EXPECT_EQ(in_place.name_pos, 0);
+    EXPECT_EQ(in_place.ext_pos, c.ext_pos);
+    EXPECT_EQ(rebuilt(in_place), c.input);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, FullPathCase, testing::ValuesIn(path_cases),

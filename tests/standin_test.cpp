@@ -1,5 +1,6 @@
 // The native lane's stand-in behaves as Windows does where the plug-ins
-// rely on it: wsprintfA, text-mode streams, DOS paths in code page 932.
+// rely on it: wsprintfA, text-mode streams, global memory handles, DOS
+// paths in code page 932.
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <standin.h>
@@ -97,6 +98,28 @@ TEST(StandinTextStream, WriteErrorsSurfaceAtCloseAndFoldersDoNotOpen) {
     EXPECT_NE(fclose(full), 0);
     EXPECT_EQ(fopen(scratch_dir().c_str(), "r"), nullptr);
     EXPECT_EQ(fopen("C:\\not\\mapped.txt", "r"), nullptr);  // only Z: exists
+}
+
+// A handle is looked up among the live ones before anything is read
+// through it: a freed handle, or an address that never was one, is refused
+// as Windows refuses it, and AddressSanitizer sees no read through either.
+TEST(StandinGlobalMemory, StaleAndForeignHandlesAreRefused) {
+    HGLOBAL stale = GlobalAlloc(GMEM_MOVEABLE, 16);
+    ASSERT_NE(stale, nullptr);
+    ASSERT_EQ(GlobalFree(stale), nullptr);
+    char *foreign = new char[1];  // smaller than the record behind a handle
+    long live = standin_live_global_blocks();
+    for (HGLOBAL handle : {stale, (HGLOBAL)foreign}) {
+        EXPECT_EQ(GlobalLock(handle), nullptr);
+        EXPECT_FALSE(GlobalUnlock(handle));
+        EXPECT_EQ(GlobalSize(handle), 0u);
+        EXPECT_EQ(GlobalFree(handle), handle);
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EXPECT_EQ(SetClipboardData(CF_TEXT, handle), nullptr);
+        CloseClipboard();
+    }
+    EXPECT_EQ(standin_live_global_blocks(), live);
+    delete[] foreign;
 }
 
 TEST(StandinPaths, DosAndLinuxNamesConvert) {

@@ -102,8 +102,12 @@ SIZE_T WINAPI GlobalSize(HGLOBAL block);
 
 // The process's clipboard. One window holds it open at a time; a block
 // given to SetClipboardData belongs to the clipboard from then on.
+// EmptyClipboard makes the window that opened the clipboard its owner,
+// which GetClipboardOwner gives (null until then, or when that window
+// was null).
 BOOL WINAPI OpenClipboard(HWND owner);
 BOOL WINAPI EmptyClipboard(void);
+HWND WINAPI GetClipboardOwner(void);
 HANDLE WINAPI SetClipboardData(UINT format, HANDLE block);
 HANDLE WINAPI GetClipboardData(UINT format);
 BOOL WINAPI CloseClipboard(void);
@@ -113,8 +117,10 @@ BOOL WINAPI CloseClipboard(void);
 // backslash and slash accepted and backslashes written, "." and ".."
 // folded, a trail byte 0x5C never taken for a separator. Returns the
 // length written, or the size needed (NUL included) with out untouched,
-// or 0 for an empty path; *file_part is null when the path ends with a
-// separator.
+// or 0 with out untouched for an empty path and for one over MAX_PATH (a
+// name of more than 260 characters, a full path of 260 or more: a
+// double-byte character counts once); *file_part is null when the path
+// ends with a separator.
 DWORD WINAPI GetFullPathNameA(LPCSTR path, DWORD size, LPSTR out,
                               LPSTR *file_part);
 int WINAPI lstrlenA(LPCSTR text);

@@ -1,5 +1,6 @@
 // The process's clipboard: one window at a time holds it open, and each
 // format holds at most one block, which the clipboard owns once it is set.
+// The window that empties it becomes its owner, as on Windows.
 #include <standin.h>
 
 #include "standin_internal.h"
@@ -10,6 +11,7 @@ const UINT format_count = 32;  // standard formats only; enough for us
 
 bool is_open;                       // some window holds the clipboard open
 HWND open_window;                   // which one (may be null, as on Windows)
+HWND owner_window;                  // the one that last emptied it
 HGLOBAL blocks[format_count];       // per format; owned by the clipboard
 int failing_sets;                   // next SetClipboardData calls to refuse
 
@@ -28,6 +30,7 @@ BOOL WINAPI EmptyClipboard(void) {
         standin_global_release(block);
         block = nullptr;
     }
+    owner_window = open_window;
     return TRUE;
 }
 
@@ -48,6 +51,8 @@ HANDLE WINAPI GetClipboardData(UINT format) {
     if (!is_open || format == 0 || format >= format_count) return nullptr;
     return blocks[format];
 }
+
+HWND WINAPI GetClipboardOwner(void) { return owner_window; }
 
 BOOL WINAPI CloseClipboard(void) {
     if (!is_open) return FALSE;

@@ -1,9 +1,13 @@
 // Movable global memory. A handle is a record of its own, never the
 // address of the bytes, so code that forgets GlobalLock fails here as it
-// would on Windows.
+// would on Windows. Every live handle is kept in a table, and a handle is
+// looked up there by its value before anything is read through it: a
+// stale or foreign handle is refused without being touched.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <unordered_set>
 
 #include <standin.h>
 
@@ -12,7 +16,6 @@
 // What a handle points to. Owned by whoever holds the handle: the caller
 // of GlobalAlloc, or the clipboard after SetClipboardData.
 struct GLOBAL_BLOCK {
-    unsigned magic;       // block_magic while allocated
     unsigned char *data;  // size bytes (at least 1, so a lock never gives null)
     size_t size;
     int locks;            // GlobalLock minus GlobalUnlock
@@ -21,16 +24,22 @@ struct GLOBAL_BLOCK {
 
 namespace {
 
-const unsigned block_magic = 0x474C4F42;  // "GLOB": a live handle
-long live_blocks;        // allocated and not freed
 int failing_allocs;      // next GlobalAlloc calls to refuse
 int failing_locks;       // next GlobalLock calls to refuse
+
+// The blocks allocated and not freed. Never destroyed: a block may still
+// be freed while the process's other statics go away.
+std::unordered_set<const GLOBAL_BLOCK *> &live_blocks(void) {
+    static std::unordered_set<const GLOBAL_BLOCK *> *blocks =
+        new std::unordered_set<const GLOBAL_BLOCK *>;
+    return *blocks;
+}
 
 }  // namespace
 
 GLOBAL_BLOCK *standin_global_block(HGLOBAL handle) {
     GLOBAL_BLOCK *block = (GLOBAL_BLOCK *)handle;
-    return block && block->magic == block_magic ? block : nullptr;
+    return block && live_blocks().count(block) ? block : nullptr;
 }
 
 void standin_global_set_clipboard_owned(HGLOBAL handle, bool owned) {
@@ -41,10 +50,9 @@ void standin_global_set_clipboard_owned(HGLOBAL handle, bool owned) {
 void standin_global_release(HGLOBAL handle) {
     GLOBAL_BLOCK *block = standin_global_block(handle);
     if (!block) return;
-    block->magic = 0;
+    live_blocks().erase(block);
     free(block->data);
     free(block);
-    --live_blocks;
 }
 
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
@@ -60,9 +68,14 @@ HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
         free(block);
         return nullptr;
     }
-    block->magic = block_magic;
     block->size = bytes;
-    ++live_blocks;
+    try {
+        live_blocks().insert(block);
+    } catch (...) {  // no room to keep the handle: no block
+        free(block->data);
+        free(block);
+        return nullptr;
+    }
     return block;
 }
 
@@ -100,7 +113,7 @@ SIZE_T WINAPI GlobalSize(HGLOBAL handle) {
     return block ? block->size : 0;
 }
 
-long standin_live_global_blocks(void) { return live_blocks; }
+long standin_live_global_blocks(void) { return (long)live_blocks().size(); }
 
 void standin_fail_global_alloc(int n) { failing_allocs = n; }
 

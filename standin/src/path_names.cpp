@@ -19,6 +19,13 @@ typedef unsigned short PATH_UNIT;
 const size_t max_units = 8192;  // work area; longer paths fail
 const char current_drive = 'Z';
 
+// Windows' MAX_PATH, in characters: the ANSI path services take a name
+// of at most 260 characters and give a full path of at most 259, however
+// large the caller's buffer; anything longer fails (error 206). A
+// double-byte character counts once, as in the wide form Windows works in.
+const size_t max_name_units = 260;
+const size_t max_full_units = 259;
+
 // The characters of text appended to units[*count]; false when they do
 // not fit.
 bool append_units(const char *text, PATH_UNIT *units, size_t *count) {
@@ -156,18 +163,19 @@ size_t fold(const PATH_UNIT *full, size_t count, size_t root_end, PATH_UNIT *out
 
 // Windows' answers: the length written without the NUL; the size needed
 // with the NUL when out is too small, out then untouched; 0 for an empty
-// or unusable path, out untouched. The whole input is read before out is
-// written, so path and out may be the same buffer. *file_part is set only
-// on success: the file-name part, or null when the path ends with a
-// separator.
+// or unusable path, or one over MAX_PATH, out untouched. The whole input
+// is read before out is written, so path and out may be the same buffer.
+// *file_part is set only on success: the file-name part, or null when the
+// path ends with a separator.
 DWORD WINAPI GetFullPathNameA(LPCSTR path, DWORD size, LPSTR out, LPSTR *file_part) {
     if (!path || !path[0]) return 0;
     static_assert(sizeof(PATH_UNIT) * max_units * 3 <= 64 * 1024, "stack budget");
     PATH_UNIT name[max_units], full[max_units], folded[max_units];
     size_t n = 0, count = 0, root_end = 0;
-    if (!append_units(path, name, &n)) return 0;
+    if (!append_units(path, name, &n) || n > max_name_units) return 0;
     if (!make_absolute(name, n, full, &count, &root_end)) return 0;
     size_t folded_n = fold(full, count, root_end, folded);
+    if (folded_n > max_full_units) return 0;
     size_t bytes = units_to_bytes(folded, folded_n, nullptr);
     if (bytes + 1 > size || !out) return (DWORD)(bytes + 1);
     units_to_bytes(folded, folded_n, out);

@@ -139,6 +139,11 @@ void unused_service_called(int slot) {
     current->calls.push_back(std::string("unused ") + service_name(slot));
 }
 
+void fail_on_box(const RecordedBox &box) {
+    ADD_FAILURE() << "a message box no test expected: caption \"" << box.caption << "\", text \""
+                  << box.text << "\" (code page 932)";
+}
+
 // The registration the fake host's own FILTER starts from: an export
 // plug-in's flags, nothing else.
 FILTER_DLL default_registration(void) {
@@ -151,6 +156,7 @@ FILTER_DLL default_registration(void) {
 
 FakeHost::FakeHost() {
     current = this;
+    unexpected_boxes.on_box = fail_on_box;
     exfunc.is_editing = is_editing;
     exfunc.get_frame_n = get_frame_n;
     exfunc.get_select_frame = get_select_frame;

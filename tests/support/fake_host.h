@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/host.h"
+#include "desktop_watch/box_recorder.h"
 
 struct FakeFilter {
     FILTER filter = {};           // what get_filterp hands out
@@ -22,6 +23,11 @@ struct FakeFilter {
 struct FakeHost {
     FakeHost();   // becomes the current fake host
     ~FakeHost();
+
+    // A box that no recorder of the test's own takes while the fake host
+    // lives fails the test, and is closed, so that it can neither pass
+    // unseen nor wait for a click under Wine.
+    BoxRecorder unexpected_boxes;
 
     // Clip and selection.
     bool editing = true;

@@ -49,3 +49,7 @@ bool file_is_open(const std::string &dos) {
     closedir(fds);
     return open;
 }
+
+UnwritableFile::UnwritableFile() : path_("Z:\\dev\\full") {}
+
+UnwritableFile::~UnwritableFile() {}

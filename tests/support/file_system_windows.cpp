@@ -1,5 +1,5 @@
 // Windows lane: the system's own calls. An open file is one that cannot
-// be opened without sharing.
+// be opened without sharing; an unwritable one is a pipe nobody reads.
 #include <windows.h>
 
 #include "tests/support/file_system.h"
@@ -23,4 +23,57 @@ bool file_is_open(const std::string &dos) {
     if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
     CloseHandle(file);
     return false;
+}
+
+namespace {
+
+// Instances of the pipe: one for a look at the file before it is written
+// (is it the template?), one for the writer.
+const int pipe_instances = 2;
+
+struct PIPE_SERVER {
+    HANDLE instances[pipe_instances];
+};
+
+// Lets each instance go as soon as a client has opened it (or at once if
+// one already has): the writer then has no reader, and its writes fail.
+DWORD WINAPI serve_pipe(LPVOID context) {
+    PIPE_SERVER *server = (PIPE_SERVER *)context;
+    for (HANDLE instance : server->instances) {
+        if (instance == INVALID_HANDLE_VALUE) continue;
+        ConnectNamedPipe(instance, nullptr);
+        CloseHandle(instance);
+    }
+    delete server;
+    return 0;
+}
+
+}  // namespace
+
+UnwritableFile::UnwritableFile() {
+    static int made;  // a name of its own for each
+    path_ = "\\\\.\\pipe\\unwritable-" + std::to_string(GetCurrentProcessId()) + "-" +
+            std::to_string(++made);
+    PIPE_SERVER *server = new PIPE_SERVER;
+    for (HANDLE &instance : server->instances)
+        instance = CreateNamedPipeA(path_.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                    pipe_instances, unwritable_file_takes,
+                                    unwritable_file_takes, 0, nullptr);
+    server_ = CreateThread(nullptr, 0, serve_pipe, server, 0, nullptr);
+    if (!server_) {  // no thread to serve it: no pipe either
+        for (HANDLE instance : server->instances)
+            if (instance != INVALID_HANDLE_VALUE) CloseHandle(instance);
+        delete server;
+    }
+}
+
+UnwritableFile::~UnwritableFile() {
+    if (!server_) return;
+    // An instance that nobody opened still waits for its client: be it.
+    while (WaitForSingleObject((HANDLE)server_, 100) == WAIT_TIMEOUT) {
+        HANDLE client =
+            CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (client != INVALID_HANDLE_VALUE) CloseHandle(client);
+    }
+    CloseHandle((HANDLE)server_);
 }
