@@ -63,10 +63,7 @@ FILTER bench_filter(EXFUNC *exfunc) {
     exfunc->get_sys_info = get_sys_info;
     exfunc->get_filterp = get_filterp;
     exfunc->is_filter_active = is_filter_active;
-    fill_unused_services(exfunc, abort_on_unused_service);
-    FILTER fp = {};
-    fp.exfunc = exfunc;
-    return fp;
+    return filter_with_services(exfunc);
 }
 
 // Lines of every filter into a text that starts in 4096 bytes, as the

@@ -33,10 +33,7 @@ FILTER bench_filter(EXFUNC *exfunc) {
     exfunc->get_frame_n = bench_get_frame_n;
     exfunc->get_select_frame = bench_get_select_frame;
     exfunc->get_frame_status = bench_get_frame_status;
-    fill_unused_services(exfunc, abort_on_unused_service);
-    FILTER fp = {};
-    fp.exfunc = exfunc;
-    return fp;
+    return filter_with_services(exfunc);
 }
 
 // A scratch folder for one benchmark, removed with its files afterwards:

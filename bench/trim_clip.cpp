@@ -64,10 +64,7 @@ FILTER trim_clip_filter(EXFUNC *host) {
     host->get_frame_n = get_frame_n;
     host->get_select_frame = get_select_frame;
     host->get_frame_status = get_frame_status;
-    fill_unused_services(host, abort_on_unused_service);
-    FILTER fp = {};
-    fp.exfunc = host;
-    return fp;
+    return filter_with_services(host);
 }
 
 long take_status_calls(void) {

@@ -193,8 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         exfunc.get_sys_info = get_sys_info;
         exfunc.get_filterp = get_filterp;
         exfunc.is_filter_active = is_filter_active;
-        fill_unused_services(&exfunc, abort_on_unused_service);
-        plugin.exfunc = &exfunc;
+        plugin = filter_with_services(&exfunc);
         plugin.hwnd = (HWND)&window;
         standin_set_message_box_handler(no_box, nullptr);
     }

@@ -82,9 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     exfunc.get_frame_n = one_frame_get_frame_n;
     exfunc.get_select_frame = one_frame_get_select_frame;
     exfunc.get_frame_status = one_frame_get_frame_status;
-    fill_unused_services(&exfunc, abort_on_unused_service);
-    FILTER fp = {};
-    fp.exfunc = &exfunc;
+    FILTER fp = filter_with_services(&exfunc);
 
     FILE *template_stream = fmemopen((void *)text.data(), text.size(), "rb");
     if (!template_stream) return 0;  // fmemopen refuses an empty buffer

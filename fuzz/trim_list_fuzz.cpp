@@ -61,9 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     host.get_frame_n = get_frame_n;
     host.get_select_frame = get_select_frame;
     host.get_frame_status = get_frame_status;
-    fill_unused_services(&host, abort_on_unused_service);
-    FILTER fp = {};
-    fp.exfunc = &host;
+    FILTER fp = filter_with_services(&host);
     TRIM_MESSAGES quiet = {nullptr, "", "", ""};
     SOURCE_FRAMES frames = {};
     if (read_source_frames(&fp, nullptr, &quiet, &frames) != TRIM_DONE) return 0;

@@ -74,7 +74,8 @@ const char *service_name(int slot) {
     return slot >= 0 && slot < EXFUNC_SLOTS ? service_names[slot] : "?";
 }
 
-void abort_on_unused_service(int slot) {
+// For hosts with nobody to tell: names the service on stderr and aborts.
+static void abort_on_unused_service(int slot) {
     fprintf(stderr, "the plug-in called the host service %s (slot %d), which no plug-in of ours uses\n",
             service_name(slot), slot);
     abort();
@@ -84,6 +85,13 @@ void fill_unused_services(EXFUNC *exfunc, UNUSED_SERVICE_HANDLER on_unused) {
     unused_handler = on_unused;
     fill_slots(exfunc, std::make_integer_sequence<int, EXFUNC_FUNCTION_SLOTS>{});
     for (int &reserved : exfunc->reserve) reserved = filler_int;
+}
+
+FILTER filter_with_services(EXFUNC *exfunc) {
+    fill_unused_services(exfunc, abort_on_unused_service);
+    FILTER filter = {};
+    filter.exfunc = exfunc;
+    return filter;
 }
 
 void filter_from_registration(FILTER *filter, const FILTER_DLL *record, int *track, int *check,

@@ -13,9 +13,11 @@
 // ours uses it. Whatever it does, the service then returns 0.
 typedef void (*UNUSED_SERVICE_HANDLER)(int slot);
 
-// A handler for hosts with nobody to tell (benchmarks, fuzz targets): names
-// the service on stderr and aborts.
-void abort_on_unused_service(int slot);
+// The plug-in's FILTER for hosts with nobody to tell (benchmarks, fuzz
+// targets): every slot of exfunc still null gets a service that names
+// itself on stderr and aborts, and the FILTER's exfunc leads there; every
+// other member is zero. Set the used services first.
+FILTER filter_with_services(EXFUNC *exfunc);
 
 // The host's name of slot 0 .. EXFUNC_SLOTS - 1 of EXFUNC ("get_ycp_ofs",
 // ..., "reserve").

@@ -149,7 +149,8 @@ TEST(StandinPaths, DosAndLinuxNamesConvert) {
     EXPECT_STREQ(out, "Z:\\tmp\\\x83\x5C\\f");
     EXPECT_EQ(standin_unix_to_dos_path("/tmp/\xF0\x9F\x98\x80", out, sizeof out), -1)
         << "no code page 932 form";
-    std::string too_long = "/" + std::string(5000, 'a');
+    std::string too_long(5001, 'a');  // "/aaa...": built in place, as GCC 12 misreads
+    too_long[0] = '/';                 // "/" + std::string(...) in an optimised build
     EXPECT_EQ(standin_unix_to_dos_path(too_long.c_str(), out, sizeof out), -1) << "never cut";
     EXPECT_EQ(standin_unix_to_dos_path("/tmp/x", out, 5), -1) << "does not fit";
 }
