@@ -29,6 +29,7 @@ const FILTER_DLL *tindrel_record() {
 BOOL run_export(FakeHost &host, UINT message = WM_FILTER_EXPORT) {
     host.take_registration(tindrel_record());
     host.fp.hwnd = test_window();
+    settle_clipboard();
     return tindrel_record()->func_WndProc(nullptr, message, 0, 0, host.editp(), &host.fp);
 }
 
