@@ -223,7 +223,7 @@ TEST_P(TrimFailure, ScriptGetsNothingAndVarskShowsItsBox) {
     const RecordedBox &box = recorder.boxes[0];
     EXPECT_EQ(box.owner, nullptr);
     EXPECT_EQ(box.caption, "Varsk");
-    EXPECT_EQ(box.style, (UINT)(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(box.style, (UINT)(MB_OK | MB_ICONERROR | MB_TASKMODAL));
     const char *status_failed =  // フレームステータス取得に失敗しました
         "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58"
         "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
