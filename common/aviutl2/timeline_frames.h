@@ -64,7 +64,8 @@ enum TIMELINE_RESULT {
     TIMELINE_MIXED_SOURCES,     // a frame shows another file than the range's first frame
 };
 
-// Which item TIMELINE_ITEM_UNREADABLE concerns.
+// The item a refusal concerns: set for TIMELINE_ITEM_UNREADABLE, _SPEED,
+// _LOOP, _POSITION_MOVES and _PATH_*; TIMELINE_ITEM_NONE for the others.
 enum TIMELINE_ITEM {
     TIMELINE_ITEM_NONE,
     TIMELINE_ITEM_POSITION,
@@ -82,7 +83,8 @@ struct TIMELINE_FRAMES {
     // and releases it with free(). Null on every other result.
     uint32_t *video;
     // The object covering the range's first frame when exactly one does
-    // (its file is the source video), whatever the result; -1 otherwise.
+    // (its file is the source video), also on a refusal; -1 when none or
+    // several do, or when memory ran out before the objects were sorted.
     int source_object;
     // On a refusal: the frame it concerns, 1-based as the layer editor
     // shows it (0 when none), the object concerned and, for an overlap or
@@ -90,7 +92,7 @@ struct TIMELINE_FRAMES {
     int64_t frame;
     int object;
     int other_object;
-    TIMELINE_ITEM item;  // for TIMELINE_ITEM_UNREADABLE
+    TIMELINE_ITEM item;
 };
 
 // Finds the source frame of every frame of the range (the selection, or
