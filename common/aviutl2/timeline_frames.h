@@ -54,7 +54,7 @@ enum TIMELINE_RESULT {
     TIMELINE_ITEM_UNREADABLE,   // an item text is missing or not in the host's form
     TIMELINE_SPEED,             // playback speed is not the single value 100
     TIMELINE_LOOP,              // loop playback is on
-    TIMELINE_POSITION_MOVES,    // playback position moves (neither one value nor the range mode)
+    TIMELINE_POSITION_MOVES,    // playback position moves otherwise than one value or a forward range
     TIMELINE_PATH_VARIABLE,     // the file path starts with a host path variable (%...%)
     TIMELINE_PATH_RELATIVE,     // the file path is not absolute
     TIMELINE_NO_VIDEO_INFO,     // the host could not tell the file's frame rate and count
