@@ -21,4 +21,8 @@ bool put_clipboard_text(const std::string &text);
 // of the block (GlobalSize).
 bool read_clipboard_text(std::string *text, size_t *block_bytes = nullptr);
 
+// The whole block the clipboard holds in format, byte for byte. False when
+// it holds none or cannot be opened.
+bool read_clipboard_block(UINT format, std::string *bytes);
+
 #endif
