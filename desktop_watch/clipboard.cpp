@@ -6,9 +6,8 @@
 
 namespace {
 
-// Up to 10 s of attempts, a pause apart: a loaded machine can keep Wine's
-// X11 side on the clipboard for over 2 s; success costs no more.
-const int open_attempts = 1000;
+// About 2 s of attempts, a pause apart.
+const int open_attempts = 200;
 
 // Under Wine the X11 side opens the clipboard for a moment after each
 // change: a watcher that gave up at once would fail now and then.

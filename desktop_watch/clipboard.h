@@ -12,11 +12,11 @@
 // Windows, a handle of its own natively; lives for the whole program.
 HWND watch_window(void);
 
-// Opening the clipboard is retried for up to 10 s: under Wine another
+// Opening the clipboard is retried for about 2 s: under Wine another
 // process holds it for a moment after each change.
 
 // Waits until the clipboard can be opened: a test calls it before it runs
-// a plug-in, whose writer makes one attempt only. False after about 10 s.
+// a plug-in, whose writer makes one attempt only. False after about 2 s.
 bool wait_for_clipboard(void);
 
 // Replaces the clipboard's contents with text as CF_TEXT, in the name of
