@@ -3,9 +3,21 @@
 #ifndef HOSTSIM_DIALOGS_H
 #define HOSTSIM_DIALOGS_H
 
+#include <windows.h>
+
 #include <string>
 
-#include "hostsim/host_services.h"
+// How a file dialog is answered.
+enum DIALOG_ANSWER_KIND {
+    DIALOG_ASK,     // asked on the terminal, or cancelled when there is none
+    DIALOG_CANCEL,  // the user cancels
+    DIALOG_PATH,    // the user picks host_path
+};
+
+struct DIALOG_ANSWER {
+    DIALOG_ANSWER_KIND kind = DIALOG_ASK;
+    std::string host_path;  // DIALOG_PATH: code page 932, the host's form
+};
 
 // A local path (UTF-8, relative to the current folder or absolute) as the
 // host's dialogs return it: full, in code page 932, at most 1023 bytes.

@@ -91,3 +91,17 @@ bool same_stamp(const FILE_STAMP &a, const FILE_STAMP &b) {
     if (a.exists != b.exists) return false;
     return !a.exists || (a.size == b.size && a.time == b.time);
 }
+
+bool path_exists(const std::string &path) {
+    std::error_code code;
+    return fs::exists(fs_path(path), code);
+}
+
+void remove_file(const std::string &path) {
+    std::error_code ignored;
+    fs::remove(fs_path(path), ignored);
+}
+
+std::string path_beside(const std::string &file, const std::string &name) {
+    return utf8_of(fs_path(file).parent_path() / fs_path(name));
+}

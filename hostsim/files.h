@@ -27,4 +27,13 @@ struct FILE_STAMP {
 FILE_STAMP file_stamp(const std::string &path);
 bool same_stamp(const FILE_STAMP &a, const FILE_STAMP &b);
 
+// Whether anything (a file, a folder) is there.
+bool path_exists(const std::string &path);
+
+// Removes the file if it is there.
+void remove_file(const std::string &path);
+
+// The path of name in the folder that holds file.
+std::string path_beside(const std::string &file, const std::string &name);
+
 #endif

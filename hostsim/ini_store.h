@@ -9,8 +9,10 @@
 // Names, keys and values are written as UTF-8 when their code page 932
 // bytes convert there and back exactly; "%XX" stands for one byte
 // otherwise, and for the bytes that would break a line ("%", control
-// characters, and in a key "=", ";" and "["). Lines starting with ";"
-// are comments.
+// characters, a blank at either end, and in a key "=", ";" and "[").
+// Lines starting with ";" are comments. Blanks and tabs around a key or
+// value of a hand-written line are dropped, as Windows' profile functions
+// drop them.
 #ifndef HOSTSIM_INI_STORE_H
 #define HOSTSIM_INI_STORE_H
 

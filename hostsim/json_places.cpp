@@ -123,34 +123,65 @@ bool same_path(const JSON_PATH &a, const JSON_PATH &b) {
     return true;
 }
 
+// Builds a document from the parser's events, through the library's
+// public interface only.
+struct DOM_BUILDER {
+    json *root;
+    std::vector<json *> open;  // the containers being filled, innermost last
+    std::string key;           // the key of the next member of an object
+
+    // Where the next value goes.
+    json *slot() {
+        if (open.empty()) return root;
+        json &container = *open.back();
+        if (container.is_array()) {
+            container.push_back(nullptr);
+            return &container.back();
+        }
+        return &container[key];
+    }
+    bool put(json value) {
+        *slot() = std::move(value);
+        return true;
+    }
+    bool start(json empty) {
+        json *container = slot();
+        *container = std::move(empty);
+        open.push_back(container);
+        return true;
+    }
+    bool end() {
+        open.pop_back();
+        return true;
+    }
+};
+
 // Builds the document and remembers where a syntax error was found.
 struct READING_HANDLER {
     PATH_FOLLOWER follow;
-    nlohmann::detail::json_sax_dom_parser<json> dom;
+    DOM_BUILDER dom;
     bool failed = false;
     size_t error_offset = 0;
     JSON_PATH error_path;
     std::string error_message;
 
-    explicit READING_HANDLER(json &root) : dom(root, false) {}
+    explicit READING_HANDLER(json &root) : dom{&root, {}, ""} {}
 
     bool value() {
         follow.after_value();
         return true;
     }
-    bool null() { return dom.null() && value(); }
-    bool boolean(bool v) { return dom.boolean(v) && value(); }
-    bool number_integer(json::number_integer_t v) { return dom.number_integer(v) && value(); }
-    bool number_unsigned(json::number_unsigned_t v) { return dom.number_unsigned(v) && value(); }
-    bool number_float(json::number_float_t v, const std::string &s) {
-        return dom.number_float(v, s) && value();
-    }
-    bool string(std::string &v) { return dom.string(v) && value(); }
-    bool binary(json::binary_t &v) { return dom.binary(v) && value(); }
-    bool start_object(size_t n) {
+    bool null() { return dom.put(nullptr) && value(); }
+    bool boolean(bool v) { return dom.put(v) && value(); }
+    bool number_integer(json::number_integer_t v) { return dom.put(v) && value(); }
+    bool number_unsigned(json::number_unsigned_t v) { return dom.put(v) && value(); }
+    bool number_float(json::number_float_t v, const std::string &) { return dom.put(v) && value(); }
+    bool string(std::string &v) { return dom.put(std::move(v)) && value(); }
+    bool binary(json::binary_t &v) { return dom.put(json::binary(std::move(v))) && value(); }
+    bool start_object(size_t) {
         follow.previous = follow.taken;
         follow.open.push_back({false, 0, "", false, {}});
-        return dom.start_object(n);
+        return dom.start(json::object());
     }
     bool key(std::string &k) {
         OPEN_CONTAINER &object = follow.open.back();
@@ -166,22 +197,23 @@ struct READING_HANDLER {
             return false;
         }
         follow.previous = follow.taken;
-        return dom.key(k);
+        dom.key = k;
+        return true;
     }
     bool end_object() {
         follow.open.pop_back();
-        return dom.end_object() && value();
+        return dom.end() && value();
     }
-    bool start_array(size_t n) {
+    bool start_array(size_t) {
         follow.previous = follow.taken;
         follow.open.push_back({true, 0, "", false, {}});
-        return dom.start_array(n);
+        return dom.start(json::array());
     }
     bool end_array() {
         follow.open.pop_back();
-        return dom.end_array() && value();
+        return dom.end() && value();
     }
-    bool parse_error(size_t, const std::string &, const nlohmann::detail::exception &e) {
+    bool parse_error(size_t, const std::string &, const json::exception &e) {
         failed = true;
         // The token the parser could not accept starts after the previous
         // event, as a value does.
@@ -250,7 +282,7 @@ struct FINDING_HANDLER {
         follow.after_value();
         return true;
     }
-    bool parse_error(size_t, const std::string &, const nlohmann::detail::exception &) {
+    bool parse_error(size_t, const std::string &, const json::exception &) {
         return false;
     }
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -387,6 +388,30 @@ TEST_F(Hostsim, UnreadableIniFileIsUnusable) {
     HOSTSIM_RESULT r = run({plugin("varsk.dll"), "session.json"});
     EXPECT_EQ(r.status, unusable);
     EXPECT_EQ(r.err, "hostsim: hostsim.ini:2: expected [section], key=value or a ; comment\n");
+}
+
+// An ini file that cannot be written ends the run with status 2 and one
+// line naming it, however many strings the plug-in keeps.
+TEST_F(Hostsim, UnwritableIniEndsTheRunWithOneLine) {
+    put("session.json", good_session);
+    put("template.txt", "%V\n");
+    HOSTSIM_RESULT r = run({"--open", "template.txt", "--save", "out.avs", "--ini",
+                            "no-such-folder/h.ini", plugin("varsk.dll"), "session.json"});
+    EXPECT_EQ(r.status, unusable);
+    const std::string start = "hostsim: no-such-folder/h.ini: cannot write the ini file: ";
+    EXPECT_EQ(r.err.compare(0, start.size(), start), 0) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+// A remembered string longer than the plug-in's 1023 bytes reaches it cut
+// where a character ends, not inside 表 (two bytes in code page 932).
+TEST_F(Hostsim, LongIniValueIsCutOnACharacterBoundary) {
+    put("session.json", good_session);
+    const std::string kept(1022, 'a');
+    put("hostsim.ini", "[AviSynth]\ninput_file=" + kept + "\xE8\xA1\xA8\n");  // 表 in UTF-8
+    HOSTSIM_RESULT r = run({"--open", "-", plugin("varsk.dll"), "session.json"});
+    EXPECT_EQ(r.status, no_box) << r.err;
+    EXPECT_NE(r.out.find("  default: \"" + kept + "\"\n"), std::string::npos) << r.out;
 }
 
 // A plug-in that calls a service no plug-in of ours uses is not one hostsim

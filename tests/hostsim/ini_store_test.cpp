@@ -56,8 +56,24 @@ TEST(HostsimIniFormat, ShowsJapaneseAsUtf8) {
     store["AviSynth"]["bad"] = "\x81\x20";
     EXPECT_EQ(format_ini(store),
               "; hostsim ini: the strings plug-ins keep between runs.\n"
-              "[AviSynth]\nbad=%81 \n"
+              "[AviSynth]\nbad=%81%20\n"
               "[フィルタ設定]\nk=ソ\n");
+}
+
+// Blanks and tabs around a hand-written key and value go, as Windows'
+// profile functions drop them; blanks at an end written as %20 stay, which
+// is how hostsim writes them.
+TEST(HostsimIniFormat, BlanksAroundEqualsAreTrimmed) {
+    INI_STORE store;
+    int line = 0;
+    std::string error;
+    ASSERT_TRUE(parse_ini("[AviSynth]\n  input_file \t= C:\\a b.txt \t\noutput_file=%20x%20\n"
+                          "empty =   \n",
+                          &store, &line, &error))
+        << error;
+    INI_STORE expected;
+    expected["AviSynth"] = {{"input_file", "C:\\a b.txt"}, {"output_file", " x "}, {"empty", ""}};
+    EXPECT_EQ(store, expected);
 }
 
 struct IniError {
