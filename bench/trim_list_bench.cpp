@@ -12,7 +12,6 @@
 #include "bench/trim_clip.h"
 #include "common/trim_list.h"
 #include "tindrel/export_trim.h"
-#include "varsk/varsk_messages.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void BM_ReadSourceFrames(benchmark::State &state) {
     set_up(&host, state);
     for (auto _ : state) {
         SOURCE_FRAMES frames = {};
-        read_source_frames(&host.fp, host.editp(), &VARSK_TRIM_MESSAGES, &frames);
+        read_source_frames(&host.fp, host.editp(), &frames);
         free(frames.video);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -43,7 +42,7 @@ void BM_WriteTrimListToMemory(benchmark::State &state) {
     ScriptedHost host;
     set_up(&host, state);
     SOURCE_FRAMES frames = {};
-    read_source_frames(&host.fp, host.editp(), &VARSK_TRIM_MESSAGES, &frames);
+    read_source_frames(&host.fp, host.editp(), &frames);
     size_t bytes = 0;
     for (auto _ : state) {
         std::vector<char> text(trim_list_length(&frames) + 1);

@@ -45,9 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         int file = file_bits && (data[i + 1] & 0x80) ? 1 : 0;
         clip_video.push_back(file << 24 | source);
     }
-    TRIM_MESSAGES quiet = {nullptr, "", "", ""};
     SOURCE_FRAMES frames = {};
-    if (read_source_frames(&host.fp, host.editp(), &quiet, &frames) != TRIM_DONE) return 0;
+    if (read_source_frames(&host.fp, host.editp(), &frames) != TRIM_DONE) return 0;
 
     uint64_t length = trim_list_length(&frames);
     std::vector<char> full(length + 1);
@@ -62,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     free(bounded);
 
     std::vector<int> selected;
-    for (int i = frames.first; i <= frames.last; ++i) selected.push_back((int)frames.video[i]);
+    for (int k = 0; k <= frames.last - frames.first; ++k) selected.push_back((int)frames.video[k]);
     if (avisynth_frames(full.data()) != selected) abort();
     free(frames.video);
     return 0;

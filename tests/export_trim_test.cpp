@@ -164,15 +164,16 @@ TEST(TrimExport, OtherMessagesDoNothing) {
     EXPECT_TRUE(host.calls.empty());
 }
 
-// A clip too large for a 32-bit process's memory: the array of source frame
-// numbers cannot be had, and the user is told so.
-TEST(TrimExport, ClipTooLargeForMemoryIsReported) {
+// A selection too large for a 32-bit process's memory: the array of source
+// frame numbers cannot be had, and the user is told so.
+TEST(TrimExport, SelectionTooLargeForMemoryIsReported) {
     if (sizeof(void *) > 4) GTEST_SKIP() << "only a 32-bit process runs out of room";
     ASSERT_NE(tindrel_record(), nullptr);
     for (int frame_n : {INT_MAX, 0x30000000}) {
         FakeHost host;
         host.set_runs({{0, 0, 9}});
         host.frame_n_override = frame_n;
+        host.select_last = frame_n - 1;
         ASSERT_TRUE(put_clipboard_text(sentinel));
         BoxRecorder recorder;
         EXPECT_EQ(run_export(host), 0);
