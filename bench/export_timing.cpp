@@ -38,7 +38,7 @@ void empty_clipboard() {
 void time_beside_floor(const std::string &name, double goal, const std::function<void()> &run_case,
                        const std::function<void()> &run_floor,
                        const std::function<void()> &after_case = [] {}) {
-    FLOOR_ROW row = {name, 1e30, 1e30, goal};
+    FloorRow row = {name, 1e30, 1e30, goal};
     for (int turn = 0; turn < turns; ++turn) {
         double case_ms = ms_of(run_case);
         after_case();

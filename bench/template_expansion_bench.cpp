@@ -28,14 +28,14 @@ void set_selection(ScriptedHost *host, int frame_n) {
 
 // A scratch folder for one benchmark, removed with its files afterwards:
 // the template, the script, and the floor's copy.
-struct SCRATCH {
+struct Scratch {
     char unix_dir[32];  // Linux name, for the clean-up
     std::string dos;    // the same folder as the plug-in names it, with "\\"
     std::string template_file, script_file, copy_file;  // DOS names
 };
 
-SCRATCH make_scratch() {
-    SCRATCH scratch = {"/tmp/varsk_bench_XXXXXX", "Z:", "", "", ""};
+Scratch make_scratch() {
+    Scratch scratch = {"/tmp/varsk_bench_XXXXXX", "Z:", "", "", ""};
     if (!mkdtemp(scratch.unix_dir)) abort();
     for (const char *p = scratch.unix_dir; *p; ++p) scratch.dos += *p == '/' ? '\\' : *p;
     scratch.dos += '\\';
@@ -45,7 +45,7 @@ SCRATCH make_scratch() {
     return scratch;
 }
 
-void remove_scratch(const SCRATCH &scratch) {
+void remove_scratch(const Scratch &scratch) {
     std::string dir = scratch.unix_dir;
     for (const char *name : {"/template.txt", "/script.avs", "/copy.txt"}) unlink((dir + name).c_str());
     rmdir(scratch.unix_dir);
@@ -53,7 +53,7 @@ void remove_scratch(const SCRATCH &scratch) {
 
 // Expands template_bytes once per iteration.
 void expand_file(benchmark::State &state, const std::string &template_bytes, int frame_n) {
-    SCRATCH scratch = make_scratch();
+    Scratch scratch = make_scratch();
     write_bytes(scratch.template_file, template_bytes);
     ScriptedHost host;
     set_selection(&host, frame_n);
@@ -88,7 +88,7 @@ BENCHMARK(BM_TrimList)->Arg(1000000)->Unit(benchmark::kMillisecond);
 void BM_ScriptExport(benchmark::State &state) {
     bool path_codes = state.range(0) != 0;
     std::string template_bytes = crlf_template(16 << 20, path_codes);
-    SCRATCH scratch = make_scratch();
+    Scratch scratch = make_scratch();
     write_bytes(scratch.template_file, template_bytes);
     ScriptedHost host;
     set_selection(&host, 1);

@@ -48,14 +48,14 @@ const char *const name_starts[4] = {"", frame_rate_name, field_order_name, frame
 
 const int excluded_flags = 0x34308008;
 
-struct FUZZ_FILTER {
+struct FuzzFilter {
     FILTER filter;
     bool present, active;
     int track[max_values], check[max_values];
     char name[sizeof frame_rate_name + max_name + 1];
 };
 
-FUZZ_FILTER filters[max_filters];
+FuzzFilter filters[max_filters];
 int filter_n;  // as the host reports it
 int filter_count;  // entries of filters in use
 
@@ -64,22 +64,22 @@ void check(bool holds) {
 }
 
 // Reads the input front to back; past its end every byte is 0.
-struct READER {
+struct Reader {
     const uint8_t *data;
     size_t size, at;
 };
 
-unsigned byte(READER *in) { return in->at < in->size ? in->data[in->at++] : 0; }
+unsigned byte(Reader *in) { return in->at < in->size ? in->data[in->at++] : 0; }
 
-int int32(READER *in) {
+int int32(Reader *in) {
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v = v << 8 | byte(in);
     return (int)v;
 }
 
-int count(READER *in) { return (int)(int8_t)byte(in); }
+int count(Reader *in) { return (int)(int8_t)byte(in); }
 
-void read_filter(READER *in, FUZZ_FILTER *f) {
+void read_filter(Reader *in, FuzzFilter *f) {
     unsigned kinds = byte(in);
     f->present = !(kinds & kind_null);
     f->active = !(kinds & kind_inactive);
@@ -135,7 +135,7 @@ const std::string &program_base_name(void) {
 void format_reference(std::string *text) {
     text->clear();
     for (int id = 0; id < filter_n && id < filter_count; ++id) {
-        const FUZZ_FILTER &f = filters[id];
+        const FuzzFilter &f = filters[id];
         if (!f.present) continue;
         const char *name = f.filter.name ? f.filter.name : "";
         if (strcmp(name, frame_rate_name) == 0 || strcmp(name, field_order_name) == 0) continue;
@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         standin_set_message_box_handler(no_box, nullptr);
     }
 
-    READER in = {data, size, 0};
+    Reader in = {data, size, 0};
     unsigned head = byte(&in);
     filter_count = (int)(head & 0x0F);
     filter_n = head & 0x80 ? -filter_count : head & 0x40 ? filter_count + 3 : filter_count;

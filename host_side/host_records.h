@@ -1,8 +1,9 @@
-// What the scripted host (scripted_host.h) does the way the real host does it: the
-// plug-in's FILTER built from its registration, the whole 80-slot service
-// table, and every record a service fills written whole, reserved members
-// included, so that a plug-in that hands over a short record overruns it
-// visibly (AddressSanitizer natively, a broken stack under Wine).
+// What the scripted host (scripted_host.h) does the way the real host does
+// it: the plug-in's FILTER built from its registration, the whole 80-slot
+// service table, and every record a service fills written whole, reserved
+// members included, so that a plug-in that hands over a short record
+// overruns it visibly (AddressSanitizer natively, a broken stack under
+// Wine).
 #ifndef HOST_SIDE_HOST_RECORDS_H
 #define HOST_SIDE_HOST_RECORDS_H
 

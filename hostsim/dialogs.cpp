@@ -91,7 +91,7 @@ bool host_path_of_local(const std::string &local, std::string *host_path, std::s
     return true;
 }
 
-BOOL run_dialog(const char *title, const DIALOG_ANSWER &answer, bool can_ask, LPSTR name,
+BOOL run_dialog(const char *title, const DialogAnswer &answer, bool can_ask, LPSTR name,
                 LPCSTR filter, LPCSTR default_name, std::string *chosen) {
     say(std::string(title) + " dialog: " + filter_list_text(filter));
     say("  default: \"" + display_text(default_name ? default_name : "") + "\"");

@@ -8,14 +8,14 @@
 #include <string>
 
 // How a file dialog is answered.
-enum DIALOG_ANSWER_KIND {
+enum DialogAnswerKind {
     DIALOG_ASK,     // asked on the terminal, or cancelled when there is none
     DIALOG_CANCEL,  // the user cancels
     DIALOG_PATH,    // the user picks host_path
 };
 
-struct DIALOG_ANSWER {
-    DIALOG_ANSWER_KIND kind = DIALOG_ASK;
+struct DialogAnswer {
+    DialogAnswerKind kind = DIALOG_ASK;
     std::string host_path;  // DIALOG_PATH: code page 932, the host's form
 };
 
@@ -27,7 +27,7 @@ bool host_path_of_local(const std::string &local, std::string *host_path, std::s
 // One dialog: shows it on stdout (title, filter list, proposed default),
 // then answers it. On a pick, writes the path to name (1024 bytes) and its
 // host form to *chosen and returns TRUE; FALSE when cancelled.
-BOOL run_dialog(const char *title, const DIALOG_ANSWER &answer, bool can_ask, LPSTR name,
+BOOL run_dialog(const char *title, const DialogAnswer &answer, bool can_ask, LPSTR name,
                 LPCSTR filter, LPCSTR default_name, std::string *chosen);
 
 #endif

@@ -74,8 +74,8 @@ bool replace_file(const std::string &path, const std::string &bytes, std::string
     return true;
 }
 
-FILE_STAMP file_stamp(const std::string &path) {
-    FILE_STAMP stamp = {};
+FileStamp file_stamp(const std::string &path) {
+    FileStamp stamp = {};
     std::error_code code;
     fs::path p = fs_path(path);
     if (!fs::is_regular_file(p, code)) return stamp;
@@ -87,7 +87,7 @@ FILE_STAMP file_stamp(const std::string &path) {
     return stamp;
 }
 
-bool same_stamp(const FILE_STAMP &a, const FILE_STAMP &b) {
+bool same_stamp(const FileStamp &a, const FileStamp &b) {
     if (a.exists != b.exists) return false;
     return !a.exists || (a.size == b.size && a.time == b.time);
 }

@@ -82,8 +82,8 @@ std::string trimmed(const std::string &text) {
 
 }  // namespace
 
-bool parse_ini(const std::string &text, INI_STORE *store, int *error_line, std::string *error) {
-    INI_STORE read;
+bool parse_ini(const std::string &text, IniStore *store, int *error_line, std::string *error) {
+    IniStore read;
     std::map<std::string, std::string> *section = nullptr;
     int line_number = 0;
     for (size_t start = 0; start < text.size();) {
@@ -124,7 +124,7 @@ bool parse_ini(const std::string &text, INI_STORE *store, int *error_line, std::
     return true;
 }
 
-std::string format_ini(const INI_STORE &store) {
+std::string format_ini(const IniStore &store) {
     std::string text = "; hostsim ini: the strings plug-ins keep between runs.\n";
     for (const auto &section : store) {
         text += '[';

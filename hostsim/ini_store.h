@@ -20,13 +20,13 @@
 #include <string>
 
 // section (plug-in name) -> key -> value, all code page 932 bytes.
-typedef std::map<std::string, std::map<std::string, std::string>> INI_STORE;
+typedef std::map<std::string, std::map<std::string, std::string>> IniStore;
 
 // Reads the text of an ini file. On a line it cannot read returns false
 // with the line number and the reason.
-bool parse_ini(const std::string &text, INI_STORE *store, int *error_line, std::string *error);
+bool parse_ini(const std::string &text, IniStore *store, int *error_line, std::string *error);
 
 // The text of an ini file holding store.
-std::string format_ini(const INI_STORE &store);
+std::string format_ini(const IniStore &store);
 
 #endif

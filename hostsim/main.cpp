@@ -36,13 +36,13 @@ const int max_controls = 256;
 struct HostsimRun {
     SessionHost host;
     HMODULE plugin = nullptr;
-    FILTER_MODULES modules;
+    FilterModules modules;
     HWND window = nullptr;
 };
 
 // The dialog answer an option gives.
 bool dialog_answer(const char *option, bool given, const std::string &value,
-                   DIALOG_ANSWER *answer) {
+                   DialogAnswer *answer) {
     if (!given) return true;
     if (value == "-") {
         answer->kind = DIALOG_CANCEL;
@@ -57,13 +57,13 @@ bool dialog_answer(const char *option, bool given, const std::string &value,
     return true;
 }
 
-bool read_session_file(const std::string &path, SESSION *session) {
+bool read_session_file(const std::string &path, Session *session) {
     std::string text, error;
     if (!read_whole_file(path, &text, &error)) {
         complain(path + ": cannot read the session file: " + error);
         return false;
     }
-    SESSION_ERROR fault;
+    SessionError fault;
     if (!parse_session(text, session, &fault)) {
         complain(path + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) +
                  ": " + fault.field + ": " + fault.message);
@@ -73,7 +73,7 @@ bool read_session_file(const std::string &path, SESSION *session) {
 }
 
 // The ini file; none yet is an empty one.
-bool read_ini_file(const std::string &path, INI_STORE *ini) {
+bool read_ini_file(const std::string &path, IniStore *ini) {
     if (!file_stamp(path).exists) {
         if (path_exists(path)) {
             complain(path + ": the ini file is not a file");
@@ -148,7 +148,7 @@ void report_script(const SessionHost &host) {
 // What the plug-in left on the clipboard. Only an export that emptied the
 // clipboard in the host window's name counts: under Wine the clipboard's
 // sequence number also moves by itself.
-bool report_clipboard(const HOSTSIM_OPTIONS &options, bool taken_by_plugin) {
+bool report_clipboard(const HostsimOptions &options, bool taken_by_plugin) {
     std::string text;
     bool set = taken_by_plugin && read_clipboard_text(&text);
     if (set) {
@@ -176,7 +176,7 @@ void report_box(const RecordedBox &box) {
     tell("box " + display_text(box.caption) + ": " + display_text(box.text) + "\n");
 }
 
-int run_export(const HOSTSIM_OPTIONS &options, HostsimRun *run) {
+int run_export(const HostsimOptions &options, HostsimRun *run) {
     SessionHost &host = run->host;
     if (!read_session_file(options.session, &host.session)) return exit_unusable;
     if (!dialog_answer("--open", options.has_open, options.open, &host.open_answer) ||
@@ -227,7 +227,7 @@ void release_run(HostsimRun *run) {
 
 int main(int argc, char **argv) {
     prepare_standard_streams();
-    HOSTSIM_OPTIONS options;
+    HostsimOptions options;
     std::string error;
     if (!parse_options(command_line_arguments(argc, argv), &options, &error)) {
         complain(error + " (" + hostsim_usage + ")");

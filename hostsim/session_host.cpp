@@ -43,7 +43,7 @@ BOOL answer_dialog(SessionHost *host, const char *title, LPSTR name, LPCSTR filt
 
 void start_session_host(SessionHost *host, const FILTER_DLL *record, HMODULE plugin_module,
                         HWND window, const std::vector<HMODULE> &modules) {
-    const SESSION &session = host->session;
+    const Session &session = host->session;
     host->editing = session.editing;
     host->sources = session.sources;
     host->frame_n_override = session.frame_n;
@@ -82,7 +82,7 @@ void start_session_host(SessionHost *host, const FILTER_DLL *record, HMODULE plu
     host->session_filters.assign(session.filters.size(), HostFilter());
     host->filters.assign(session.filters.size(), nullptr);
     for (size_t i = 0; i < session.filters.size(); ++i) {
-        const SESSION_FILTER &given = session.filters[i];
+        const SessionFilter &given = session.filters[i];
         if (!given.present) continue;
         HostFilter &filter = host->session_filters[i];
         host->filters[i] = &filter;

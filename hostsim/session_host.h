@@ -15,10 +15,10 @@
 
 class SessionHost : public ScriptedHost {
 public:
-    SESSION session;       // the edit
+    Session session;       // the edit
     std::string ini_path;  // the ini file, UTF-8; ini_sections holds its strings
     bool ini_unwritable = false;  // a string could not be kept there: told once
-    DIALOG_ANSWER open_answer, save_answer;
+    DialogAnswer open_answer, save_answer;
     bool can_ask = false;  // a person answers on the terminal
     std::vector<HostFilter> session_filters;  // what filters points into
     // The save dialog's last answer and the file's state when it was given,
@@ -26,7 +26,7 @@ public:
     bool saved = false;
     std::string saved_path;   // host form
     std::string saved_local;  // local form, UTF-8
-    FILE_STAMP saved_before = {};
+    FileStamp saved_before = {};
     // The plug-in called a service that no plug-in of ours uses.
     bool unused_service_called = false;
 };
