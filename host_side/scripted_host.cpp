@@ -142,6 +142,7 @@ BOOL answer_dialog(const char *title, HostDialog *dialog, LPSTR name, LPSTR filt
                    LPSTR default_name) {
     dialog->filter = filter_list(filter);
     dialog->given_default = default_name ? default_name : "";
+    if (current->while_dialog_up) current->while_dialog_up();
     if (current->run_dialog) return current->run_dialog(title, name, filter, default_name);
     if (dialog->cancels || !name) return FALSE;
     copy_host_text(name, dialog->answer);
@@ -259,3 +260,5 @@ void ScriptedHost::take_registration(const FILTER_DLL *record) {
 }
 
 void *ScriptedHost::editp() { return this; }
+
+ScriptedHost *ScriptedHost::current_host() { return current; }

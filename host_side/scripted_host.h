@@ -73,6 +73,9 @@ public:
     HostDialog load_dialog, save_dialog;
     std::function<BOOL(const char *title, LPSTR name, LPCSTR filter, LPCSTR default_name)>
         run_dialog;
+    // Runs while a dialog is up, before it is answered: what a user may do
+    // meanwhile, such as picking the menu entry again.
+    std::function<void()> while_dialog_up;
 
     // Filters by id; a null entry makes get_filterp answer null.
     std::vector<HostFilter *> filters;
@@ -97,6 +100,9 @@ public:
     // loads the plug-in, keeping fp.hwnd and fp.dll_hinst.
     void take_registration(const FILTER_DLL *record);
     void *editp();  // the edit handle to pass to func_WndProc
+
+    // The host the services answer for; null when none lives.
+    static ScriptedHost *current_host();
 
 private:
     std::vector<int> plugin_track_, plugin_check_;

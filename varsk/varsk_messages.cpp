@@ -1,6 +1,8 @@
 // The script exporter's texts.
 #include "varsk/varsk_messages.h"
 
+#include "common/shared_texts.h"
+
 const char VARSK_CAPTION[] = "Varsk";
 
 // "テンプレートと同じファイルには書き出せません"
@@ -23,12 +25,10 @@ const char VARSK_SCRIPT_WRITE_TEXT[] =
     "\x83\x58\x83\x4E\x83\x8A\x83\x76\x83\x67\x82\xCC\x8F\x91\x82\xAB\x8D\x9E\x82\xDD\x82\xC9"
     "\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
 
-// "フレームステータス取得に失敗しました"
-const char VARSK_STATUS_FAILED_TEXT[] =
-    "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58"
-    "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
-
-// "複数のファイルが連結されています。" (with the ideographic full stop)
-const char VARSK_MIXED_SOURCES_TEXT[] =
-    "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41"
-    "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42";
+// A "%T" that could not be filled, in the Trim exporter's words; only the
+// mixed-source text differs, by its full stop "。".
+const char VARSK_NO_FRAMES_TEXT[] = TEXT_NO_FRAMES;
+const char VARSK_NO_SELECTION_TEXT[] = TEXT_NO_SELECTION;
+const char VARSK_NO_MEMORY_TEXT[] = TEXT_NO_MEMORY;
+const char VARSK_STATUS_FAILED_TEXT[] = TEXT_STATUS_FAILED;
+const char VARSK_MIXED_SOURCES_TEXT[] = TEXT_MIXED_SOURCES "\x81\x42";

@@ -25,6 +25,11 @@ FakeHost::FakeHost() {
     on_unused = fail_on_unused;
 }
 
+void FakeHost::box_up(const RecordedBox &) {
+    ScriptedHost *host = ScriptedHost::current_host();
+    if (host && host->while_dialog_up) host->while_dialog_up();
+}
+
 int FakeHost::count(const std::string &call_prefix) const {
     int n = 0;
     for (const std::string &c : calls)

@@ -5,6 +5,7 @@
 #ifndef TESTS_SUPPORT_FAKE_HOST_H
 #define TESTS_SUPPORT_FAKE_HOST_H
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ struct FakeHost : ScriptedHost {
     std::string &load_default = load_dialog.given_default;
     std::string &save_filter = save_dialog.filter;
     std::string &save_default = save_dialog.given_default;
+
+    // Runs while a dialog is up and, with box_up as a test recorder's
+    // on_box, while a box is: the user picking the menu entry again then.
+    std::function<void()> &while_up = while_dialog_up;
+    static void box_up(const RecordedBox &box);
 
     // Calls whose record starts with call_prefix.
     int count(const std::string &call_prefix) const;

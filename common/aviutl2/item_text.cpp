@@ -1,0 +1,143 @@
+// Reading the item texts of a video-file object.
+#include "common/aviutl2/item_text.h"
+
+#include <stdint.h>
+#include <string.h>
+
+// The range mode's name, 再生範囲, in UTF-8.
+static const char range_mode[] = "\xE5\x86\x8D\xE7\x94\x9F\xE7\xAF\x84\xE5\x9B\xB2";
+
+static const int max_digits = 18;   // below 10^18: fits 64 bits with room
+static const int max_decimals = 9;  // 10^9 times a 31-bit scale fits 64 bits
+
+bool read_exact_decimal(const char *begin, const char *end, EXACT_DECIMAL *number) {
+    const char *p = begin;
+    number->negative = p < end && *p == '-';
+    if (number->negative) ++p;
+    number->mantissa = 0;
+    number->decimals = 0;
+    int digits = 0;
+    bool point = false;
+    bool digit_before_point = false;
+    for (; p < end; ++p) {
+        if (*p == '.' && !point) {
+            // "12." and ".5" are not the host's form: a digit on each side.
+            if (!digit_before_point) return false;
+            point = true;
+            continue;
+        }
+        if (*p < '0' || *p > '9') return false;
+        if (++digits > max_digits) return false;
+        number->mantissa = number->mantissa * 10 + (uint64_t)(*p - '0');
+        if (point) {
+            if (++number->decimals > max_decimals) return false;
+        } else {
+            digit_before_point = true;
+        }
+    }
+    return digit_before_point && (!point || number->decimals > 0);
+}
+
+// -1, 0 or 1 as |a| is below, equal to or above |b|.
+static int compare_magnitudes(const EXACT_DECIMAL *a, const EXACT_DECIMAL *b) {
+    uint64_t x = a->mantissa, y = b->mantissa;
+    // Both to the same decimals; one that passes 64 bits on the way is the
+    // larger, since the other is below 10^18.
+    for (int i = a->decimals; i < b->decimals; ++i) {
+        if (x > UINT64_MAX / 10) return 1;
+        x *= 10;
+    }
+    for (int i = b->decimals; i < a->decimals; ++i) {
+        if (y > UINT64_MAX / 10) return -1;
+        y *= 10;
+    }
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// Whether a is above b.
+static bool is_above(const EXACT_DECIMAL *a, const EXACT_DECIMAL *b) {
+    int sign_a = a->mantissa == 0 ? 0 : a->negative ? -1 : 1;
+    int sign_b = b->mantissa == 0 ? 0 : b->negative ? -1 : 1;
+    if (sign_a != sign_b) return sign_a > sign_b;
+    return sign_a * compare_magnitudes(a, b) > 0;
+}
+
+// The end of the comma-separated field that starts at p.
+static const char *field_end(const char *p) {
+    const char *comma = strchr(p, ',');
+    return comma ? comma : p + strlen(p);
+}
+
+TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
+                                    TIMELINE_ITEM *item) {
+    *item = TIMELINE_ITEM_POSITION;
+    if (!text) return TIMELINE_ITEM_UNREADABLE;
+    const char *end = field_end(text);
+    if (!read_exact_decimal(text, end, start)) return TIMELINE_ITEM_UNREADABLE;
+    if (*end == '\0') {  // one value: no movement
+        *item = TIMELINE_ITEM_NONE;
+        return TIMELINE_DONE;
+    }
+    // A moving value: one number per point, then the movement's name and
+    // its parameter. Only the range mode over one section (two values)
+    // plays the source straight on from the first value.
+    int values = 1;
+    const char *p = end + 1;
+    EXACT_DECIMAL value, last_value = *start;
+    for (;;) {
+        end = field_end(p);
+        if (!read_exact_decimal(p, end, &value)) break;
+        last_value = value;
+        ++values;
+        if (*end == '\0') return TIMELINE_ITEM_UNREADABLE;  // numbers and no movement
+        p = end + 1;
+    }
+    if (end == p) return TIMELINE_ITEM_UNREADABLE;  // no movement name
+    bool range = (size_t)(end - p) == strlen(range_mode) &&
+                 memcmp(p, range_mode, strlen(range_mode)) == 0;
+    if (!range || values != 2) return TIMELINE_POSITION_MOVES;
+    // A range that ends where it starts or before stands still or plays
+    // backwards, whatever its second value means otherwise.
+    if (!is_above(&last_value, start)) return TIMELINE_POSITION_MOVES;
+    *item = TIMELINE_ITEM_NONE;
+    return TIMELINE_DONE;
+}
+
+TIMELINE_RESULT check_normal_speed(const char *text, TIMELINE_ITEM *item) {
+    *item = TIMELINE_ITEM_SPEED;
+    if (!text) return TIMELINE_ITEM_UNREADABLE;
+    const char *end = field_end(text);
+    EXACT_DECIMAL speed;
+    if (!read_exact_decimal(text, end, &speed)) return TIMELINE_ITEM_UNREADABLE;
+    if (*end != '\0') return TIMELINE_SPEED;  // a moving speed
+    uint64_t hundred = 100;
+    for (int i = 0; i < speed.decimals; ++i) hundred *= 10;
+    if (speed.mantissa != hundred || speed.negative) return TIMELINE_SPEED;
+    *item = TIMELINE_ITEM_NONE;
+    return TIMELINE_DONE;
+}
+
+TIMELINE_RESULT check_loop_off(const char *text, TIMELINE_ITEM *item) {
+    *item = TIMELINE_ITEM_LOOP;
+    if (!text) return TIMELINE_ITEM_UNREADABLE;
+    if (strcmp(text, "1") == 0) return TIMELINE_LOOP;
+    if (strcmp(text, "0") != 0) return TIMELINE_ITEM_UNREADABLE;
+    *item = TIMELINE_ITEM_NONE;
+    return TIMELINE_DONE;
+}
+
+static bool is_separator(char c) { return c == '\\' || c == '/'; }
+
+TIMELINE_RESULT check_absolute_path(const char *text, TIMELINE_ITEM *item) {
+    *item = TIMELINE_ITEM_FILE;
+    if (!text) return TIMELINE_ITEM_UNREADABLE;
+    if (text[0] == '%') return TIMELINE_PATH_VARIABLE;
+    char letter = (char)(text[0] | 0x20);
+    bool drive = letter >= 'a' && letter <= 'z' && text[1] == ':' && is_separator(text[2]);
+    // \\server\share, \\?\..., \\.\...: a separator pair and a name.
+    bool unc = is_separator(text[0]) && is_separator(text[1]) && text[2] != '\0' &&
+               !is_separator(text[2]);
+    if (!drive && !unc) return TIMELINE_PATH_RELATIVE;
+    *item = TIMELINE_ITEM_NONE;
+    return TIMELINE_DONE;
+}
