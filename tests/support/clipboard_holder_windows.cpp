@@ -16,8 +16,8 @@ DWORD WINAPI hold_clipboard(LPVOID context) {
     HolderThread *t = (HolderThread *)context;
     HWND window = CreateWindowExA(0, "STATIC", "clipboard holder", 0, 0, 0, 10, 10,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    // Retried for about 2 s, as the watcher's own opening is.
-    for (int attempt = 0; window && !t->holding && attempt < 200; ++attempt) {
+    // Retried for about 5 s, as the watcher's own opening is.
+    for (int attempt = 0; window && !t->holding && attempt < 500; ++attempt) {
         t->holding = OpenClipboard(window) != FALSE;
         if (!t->holding) pause_before_retry();
     }
