@@ -11,7 +11,6 @@
 #include "common/host.h"
 #include "desktop_watch/box_recorder.h"
 #include "desktop_watch/clipboard.h"
-#include "host_side/host_records.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_windows.h"
@@ -195,17 +194,14 @@ TEST(TrimExport, WholeHugeClipOfSingleFrameRunsIsExported) {
     // Source frames 10000000, 10000002, ... repeating: no two neighbours run on.
     static auto source_frame = [](int frame) { return 10000000 + 2 * (frame % 3000000); };
     FakeHost host;
-    EXFUNC &huge = host.exfunc;  // the fake host's clip is not this one
-    huge.get_frame_n = [](void *) { return frame_n; };
-    huge.get_select_frame = [](void *, int *first, int *last) {
-        *first = 0;
-        *last = frame_n - 1;
-        return (BOOL)TRUE;
+    host.record_calls = false;  // not 2^24 records
+    host.frame_n_override = frame_n;
+    host.frame_video = [](int frame, int *video) {
+        *video = FakeHost::video_of(3, source_frame(frame));
+        return true;
     };
-    huge.get_frame_status = [](void *, int frame, FRAME_STATUS *status) {
-        fill_frame_status(status, FakeHost::video_of(3, source_frame(frame)));
-        return (BOOL)TRUE;
-    };
+    host.select_first = 0;
+    host.select_last = frame_n - 1;
     BoxRecorder recorder;
     EXPECT_EQ(run_export(host), 0);
     EXPECT_TRUE(recorder.boxes.empty());

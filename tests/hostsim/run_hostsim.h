@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct HOSTSIM_RESULT {
+struct HostsimResult {
     int status;       // exit status; -1 when it could not run or crashed
     std::string out;  // stdout, bytes as written (UTF-8)
     std::string err;  // stderr
@@ -15,7 +15,7 @@ struct HOSTSIM_RESULT {
 
 // folder: a DOS path (code page 932), the current folder of the run and
 // where its outputs are kept. arguments: UTF-8, as typed on a command line.
-HOSTSIM_RESULT run_hostsim(const std::string &folder, const std::vector<std::string> &arguments);
+HostsimResult run_hostsim(const std::string &folder, const std::vector<std::string> &arguments);
 
 // A DOS path (code page 932) as an argument for hostsim: a Linux path
 // natively, the DOS path itself on Windows; UTF-8.

@@ -55,8 +55,8 @@ std::string path_argument(const std::string &dos) {
 
 std::string shown_path(const std::string &dos) { return path_argument(dos); }
 
-HOSTSIM_RESULT run_hostsim(const std::string &folder, const std::vector<std::string> &arguments) {
-    HOSTSIM_RESULT result = {-1, "", ""};
+HostsimResult run_hostsim(const std::string &folder, const std::vector<std::string> &arguments) {
+    HostsimResult result = {-1, "", ""};
     std::wstring program = wide_of(CP_ACP, dos_path(HOSTSIM_DIR "/hostsim.exe"));
     std::wstring command = quoted(program);
     for (const std::string &argument : arguments)
