@@ -4,11 +4,7 @@
 #include "common/shared_texts.h"
 
 const char TINDREL_CAPTION[] = "Tindrel";
-
-// "エクスポートは編集中のみ可能です"
-const char TINDREL_NOT_EDITING_TEXT[] =
-    "\x83\x47\x83\x4E\x83\x58\x83\x7C\x81\x5B\x83\x67\x82\xCD\x95\xD2\x8F\x57\x92\x86"
-    "\x82\xCC\x82\xDD\x89\xC2\x94\x5C\x82\xC5\x82\xB7";
+const char TINDREL_NOT_EDITING_TEXT[] = "エクスポートは編集中のみ可能です";
 const char TINDREL_NO_FRAMES_TEXT[] = TEXT_NO_FRAMES;
 const char TINDREL_NO_SELECTION_TEXT[] = TEXT_NO_SELECTION;
 const char TINDREL_NO_MEMORY_TEXT[] = TEXT_NO_MEMORY;

@@ -4,36 +4,16 @@
 #include "common/shared_texts.h"
 
 const char VARSK_CAPTION[] = "Varsk";
-
-// "テンプレートと同じファイルには書き出せません"
-const char VARSK_SAME_FILE_TEXT[] =
-    "\x83\x65\x83\x93\x83\x76\x83\x8C\x81\x5B\x83\x67\x82\xC6\x93\xAF\x82\xB6\x83\x74\x83\x40"
-    "\x83\x43\x83\x8B\x82\xC9\x82\xCD\x8F\x91\x82\xAB\x8F\x6F\x82\xB9\x82\xDC\x82\xB9\x82\xF1";
-
-// "ソース動画と同じファイルには書き出せません"
-const char VARSK_SOURCE_VIDEO_TEXT[] =
-    "\x83\x5C\x81\x5B\x83\x58\x93\xAE\x89\xE6\x82\xC6\x93\xAF\x82\xB6\x83\x74\x83\x40\x83"
-    "\x43\x83\x8B\x82\xC9\x82\xCD\x8F\x91\x82\xAB\x8F\x6F\x82\xB9\x82\xDC\x82\xB9\x82\xF1";
-
-// "テンプレートファイルを開けませんでした"
-const char VARSK_TEMPLATE_OPEN_TEXT[] =
-    "\x83\x65\x83\x93\x83\x76\x83\x8C\x81\x5B\x83\x67\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xF0"
-    "\x8A\x4A\x82\xAF\x82\xDC\x82\xB9\x82\xF1\x82\xC5\x82\xB5\x82\xBD";
-
-// "スクリプトファイルを作成できませんでした"
-const char VARSK_SCRIPT_CREATE_TEXT[] =
-    "\x83\x58\x83\x4E\x83\x8A\x83\x76\x83\x67\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xF0\x8D\xEC"
-    "\x90\xAC\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1\x82\xC5\x82\xB5\x82\xBD";
-
-// "スクリプトの書き込みに失敗しました"
-const char VARSK_SCRIPT_WRITE_TEXT[] =
-    "\x83\x58\x83\x4E\x83\x8A\x83\x76\x83\x67\x82\xCC\x8F\x91\x82\xAB\x8D\x9E\x82\xDD\x82\xC9"
-    "\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+const char VARSK_SAME_FILE_TEXT[] = "テンプレートと同じファイルには書き出せません";
+const char VARSK_SOURCE_VIDEO_TEXT[] = "ソース動画と同じファイルには書き出せません";
+const char VARSK_TEMPLATE_OPEN_TEXT[] = "テンプレートファイルを開けませんでした";
+const char VARSK_SCRIPT_CREATE_TEXT[] = "スクリプトファイルを作成できませんでした";
+const char VARSK_SCRIPT_WRITE_TEXT[] = "スクリプトの書き込みに失敗しました";
 
 // A "%T" that could not be filled, in the Trim exporter's words; only the
-// mixed-source text differs, by its full stop "。".
+// mixed-source text differs, by its full stop.
 const char VARSK_NO_FRAMES_TEXT[] = TEXT_NO_FRAMES;
 const char VARSK_NO_SELECTION_TEXT[] = TEXT_NO_SELECTION;
 const char VARSK_NO_MEMORY_TEXT[] = TEXT_NO_MEMORY;
 const char VARSK_STATUS_FAILED_TEXT[] = TEXT_STATUS_FAILED;
-const char VARSK_MIXED_SOURCES_TEXT[] = TEXT_MIXED_SOURCES "\x81\x42";
+const char VARSK_MIXED_SOURCES_TEXT[] = TEXT_MIXED_SOURCES "。";
