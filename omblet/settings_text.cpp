@@ -43,18 +43,6 @@ void settings_text_commit(SETTINGS_TEXT *text, size_t count) {
     text->bytes[text->length] = '\0';
 }
 
-int settings_text_append(SETTINGS_TEXT *text, const char *bytes, size_t count) {
-    char *end = settings_text_reserve(text, count);
-    if (!end) return 0;
-    memcpy(end, bytes, count);
-    settings_text_commit(text, count);
-    return 1;
-}
-
-int settings_text_append_string(SETTINGS_TEXT *text, const char *string) {
-    return settings_text_append(text, string, strlen(string));
-}
-
 void settings_text_release(SETTINGS_TEXT *text) {
     free(text->heap);
     text->heap = nullptr;

@@ -29,13 +29,6 @@ char *settings_text_reserve(SETTINGS_TEXT *text, size_t count);
 // into the text.
 void settings_text_commit(SETTINGS_TEXT *text, size_t count);
 
-// Appends count bytes. 1 on success; 0 when no memory could be had for
-// them, and the text is then as it was.
-int settings_text_append(SETTINGS_TEXT *text, const char *bytes, size_t count);
-
-// Appends a NUL-terminated string, as settings_text_append.
-int settings_text_append_string(SETTINGS_TEXT *text, const char *string);
-
 // Frees the heap block, if any. The text must not be read afterwards.
 void settings_text_release(SETTINGS_TEXT *text);
 

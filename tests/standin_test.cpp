@@ -1,6 +1,6 @@
 // The native lane's stand-in behaves as Windows does where the plug-ins
-// rely on it: wsprintfA, text-mode streams, global memory handles, DOS
-// paths in code page 932.
+// rely on it: text-mode streams, global memory handles, DOS paths in code
+// page 932.
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <standin.h>
@@ -10,37 +10,6 @@
 #include "tests/support/test_files.h"
 
 namespace {
-
-TEST(StandinWsprintf, FormatsWhatThePluginsUse) {
-    char out[1100];
-    struct Case {
-        std::string got, want;
-    };
-    auto f = [&](auto... args) {
-        int n = wsprintfA(out, args...);
-        EXPECT_EQ(n, (int)strlen(out));
-        return std::string(out);
-    };
-    const Case cases[] = {
-        {f("Trim(%d,", 0), "Trim(0,"},
-        {f("%d)++Trim(%d,", 16777215, 7), "16777215)++Trim(7,"},
-        {f("%d)\n\\++Trim(%d,", -1, 12), "-1)\n\\++Trim(12,"},
-        {f("%d|%d", INT_MIN, INT_MAX), "-2147483648|2147483647"},
-        {f("%u %x %X", 4000000000u, 255u, 255u), "4000000000 ff FF"},
-        {f("%c%s", '(', "true"), "(true"},
-        {f("AU_%s", "\x83\x5C"), "AU_\x83\x5C"},
-        {f("100%%"), "100%"},
-        {f("[%5d][%-5d][%05d]", 42, 42, 42), "[   42][42   ][00042]"},
-    };
-    for (const Case &c : cases) EXPECT_EQ(c.got, c.want);
-}
-
-TEST(StandinWsprintf, StopsAt1023BytesLikeWindows) {
-    char out[1100];
-    std::string long_name(2000, 'n');
-    EXPECT_EQ(wsprintfA(out, ") #%s\n", long_name.c_str()), 1023);
-    EXPECT_EQ(strlen(out), 1023u);
-}
 
 TEST(StandinTextStream, ReadingFollowsWindowsTextMode) {
     struct Case {

@@ -8,7 +8,9 @@
 #include "common/trim_list.h"
 #include "tindrel/tindrel_messages.h"
 
-BOOL show_error_box(FILTER *fp, LPCSTR text) {
+// Shows text in an error box owned by fp->hwnd, caption "Tindrel"; returns
+// 0 so that a failure exit can return what it returns.
+static BOOL show_error_box(FILTER *fp, LPCSTR text) {
     show_error(fp->hwnd, TINDREL_CAPTION, text);
     return 0;
 }

@@ -10,8 +10,4 @@
 BOOL export_trim(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, void *editp,
                  FILTER *fp);
 
-// Shows text in an error box owned by fp->hwnd, caption "Tindrel"; returns 0
-// so that a failure exit can return what it returns.
-BOOL show_error_box(FILTER *fp, LPCSTR text);
-
 #endif

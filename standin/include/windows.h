@@ -9,7 +9,6 @@
 #include <stdint.h>
 
 #define WINAPI
-#define WINAPIV
 #define CALLBACK
 
 typedef int BOOL;
@@ -42,7 +41,6 @@ typedef intptr_t (*FARPROC)(void);
 
 #define MB_OK 0x0
 #define MB_ICONERROR 0x10
-#define MB_ICONHAND MB_ICONERROR
 #define MB_TASKMODAL 0x2000
 #define IDOK 1
 
@@ -89,12 +87,6 @@ extern "C" {
 // standin_set_message_box_handler (standin.h); without one it prints the
 // box to stderr and answers IDOK.
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
-
-// Formats into out, which must hold 1024 bytes; returns the number of
-// bytes written without the NUL. Knows %d %i %u %x %X %c %s and %%, with
-// an optional '-' flag, width and the 'l' size, as the system uses them;
-// output stops at 1023 bytes as on Windows.
-int WINAPIV wsprintfA(LPSTR out, LPCSTR format, ...);
 
 // Movable global memory: handles are not addresses; a block is usable
 // only between GlobalLock and GlobalUnlock.
