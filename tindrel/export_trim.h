@@ -3,6 +3,7 @@
 #define TINDREL_EXPORT_TRIM_H
 
 #include "common/host.h"
+#include "common/trim_list.h"
 
 // tindrel's window procedure: on WM_FILTER_EXPORT puts the Trim list of the
 // selection on the clipboard, or tells the user in a box why it could not.
@@ -13,5 +14,9 @@ BOOL export_trim(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, void *ed
 // Shows text in an error box owned by fp->hwnd, caption "Tindrel"; returns 0
 // so that a failure exit can return what it returns.
 BOOL show_error_box(FILTER *fp, LPCSTR text);
+
+// The Trim list of frames in a heap text sized to fit it exactly, or null
+// when there is no memory for it. The caller frees the text.
+char *trim_list_text(const SOURCE_FRAMES *frames);
 
 #endif

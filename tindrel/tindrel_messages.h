@@ -3,6 +3,7 @@
 #ifndef TINDREL_TINDREL_MESSAGES_H
 #define TINDREL_TINDREL_MESSAGES_H
 
+#include "common/aviutl2/timeline_messages.h"
 #include "common/trim_list.h"
 
 // Texts in code page 932, shown as they are, in boxes owned by the
@@ -17,5 +18,9 @@ extern const char TINDREL_CLIPBOARD_FAILED_TEXT[];
 // The Trim list's messages in a Trim export: owned by owner, caption
 // "Tindrel".
 TRIM_MESSAGES tindrel_trim_messages(HWND owner);
+
+// AviUtl2 (tindrel.aux2): why a Trim list cannot be made from the
+// timeline, caption "Tindrel".
+extern const TIMELINE_MESSAGES TINDREL_TIMELINE_MESSAGES;
 
 #endif

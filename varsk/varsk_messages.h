@@ -4,6 +4,7 @@
 #ifndef VARSK_VARSK_MESSAGES_H
 #define VARSK_VARSK_MESSAGES_H
 
+#include "common/aviutl2/timeline_messages.h"
 #include "common/trim_list.h"
 
 // Texts in code page 932, shown as they are, in boxes without an owner.
@@ -15,5 +16,12 @@ extern const char VARSK_SCRIPT_WRITE_TEXT[];    // script incomplete
 
 // The Trim list's messages in a script export: no owner, caption "Varsk".
 extern const TRIM_MESSAGES VARSK_TRIM_MESSAGES;
+
+// AviUtl2 (varsk.aux2): a path the system's code page cannot hold, a
+// script that would overwrite the source video, and why a Trim list cannot
+// be made from the timeline (caption "Varsk").
+extern const char VARSK_PATH_NOT_ANSI_TEXT[];
+extern const char VARSK_SOURCE_OVERWRITE_TEXT[];
+extern const TIMELINE_MESSAGES VARSK_TIMELINE_MESSAGES;
 
 #endif
