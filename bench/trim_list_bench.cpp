@@ -12,7 +12,6 @@
 #include "bench/trim_clip.h"
 #include "common/trim_list.h"
 #include "tindrel/export_trim.h"
-#include "varsk/varsk_messages.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void BM_ReadSourceFrames(benchmark::State &state) {
     FILTER fp = trim_clip_filter(&host);
     for (auto _ : state) {
         SOURCE_FRAMES frames = {};
-        read_source_frames(&fp, nullptr, &VARSK_TRIM_MESSAGES, &frames);
+        read_source_frames(&fp, nullptr, &frames);
         free(frames.video);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -45,7 +44,7 @@ void BM_WriteTrimListToMemory(benchmark::State &state) {
     EXFUNC host;
     FILTER fp = trim_clip_filter(&host);
     SOURCE_FRAMES frames = {};
-    read_source_frames(&fp, nullptr, &VARSK_TRIM_MESSAGES, &frames);
+    read_source_frames(&fp, nullptr, &frames);
     size_t bytes = 0;
     for (auto _ : state) {
         std::vector<char> text(trim_list_length(&frames) + 1);

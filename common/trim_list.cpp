@@ -4,14 +4,11 @@
 #include <stdint.h>
 #include <stdlib.h>
 
-#include "common/error_box.h"
 
 static const uint32_t source_frame_mask = 0x00FFFFFF;  // low 24 bits of video
 static const uint32_t source_file_mask = 0xFF000000;   // top 8 bits: the file
 
-TRIM_RESULT read_source_frames(FILTER *fp, void *editp,
-                               const TRIM_MESSAGES *messages,
-                               SOURCE_FRAMES *frames) {
+TRIM_RESULT read_source_frames(FILTER *fp, void *editp, SOURCE_FRAMES *frames) {
     EXFUNC *host = fp->exfunc;
     int n = host->get_frame_n(editp);
     if (n <= 0) return TRIM_NO_FRAMES;
@@ -24,29 +21,27 @@ TRIM_RESULT read_source_frames(FILTER *fp, void *editp,
     if (e >= n) e = n - 1;
     if (s > e) e = s;
 
-    // One slot per frame of the whole clip. On a 32-bit system the byte
-    // count of a huge clip would wrap; such a clip cannot be held.
-    if ((size_t)n > SIZE_MAX / sizeof(uint32_t)) return TRIM_NO_MEMORY;
-    uint32_t *video = (uint32_t *)malloc((size_t)n * sizeof(uint32_t));
+    // One slot per selected frame. On a 32-bit system the byte count of a
+    // huge selection would wrap; such a selection cannot be held.
+    size_t count = (size_t)(e - s) + 1;
+    if (count > SIZE_MAX / sizeof(uint32_t)) return TRIM_NO_MEMORY;
+    uint32_t *video = (uint32_t *)malloc(count * sizeof(uint32_t));
     if (!video) return TRIM_NO_MEMORY;
-    for (int i = s; i <= e; ++i) {
+    for (size_t k = 0; k < count; ++k) {
         FRAME_STATUS status = {};
-        if (!host->get_frame_status(editp, i, &status)) {
-            show_error(messages->owner, messages->caption, messages->status_failed);
+        if (!host->get_frame_status(editp, s + (int)k, &status)) {
             free(video);
             return TRIM_STATUS_FAILED;
         }
-        video[i] = (uint32_t)status.video;
+        video[k] = (uint32_t)status.video;
         // Each frame against its unmasked predecessor: the whole selection
         // must carry the first frame's source file.
-        if (i > s && (video[i] & source_file_mask) != (video[i - 1] & source_file_mask)) {
-            show_error(messages->owner, messages->caption, messages->mixed_sources);
+        if (k > 0 && (video[k] & source_file_mask) != (video[k - 1] & source_file_mask)) {
             free(video);
             return TRIM_MIXED_SOURCES;
         }
     }
-    for (int i = s; i <= e; ++i) video[i] &= source_frame_mask;
-    frames->frame_n = n;
+    for (size_t k = 0; k < count; ++k) video[k] &= source_frame_mask;
     frames->first = s;
     frames->last = e;
     frames->video = video;

@@ -12,40 +12,30 @@
 
 // The selection's source frames, as read from the host.
 struct SOURCE_FRAMES {
-    int frame_n;  // frame count of the clip, above 0
-    int first;    // first selected frame, 0 <= first <= last
-    int last;     // last selected frame, <= frame_n - 1
-    // frame_n slots indexed by frame number; only first..last are filled,
-    // each with a source frame number (0..16777215). Owned by whoever got
-    // TRIM_DONE from read_source_frames; released with free().
+    int first;  // first selected frame, 0 <= first <= last
+    int last;   // last selected frame, below the clip's frame count
+    // last - first + 1 slots, slot k for frame first + k, each a source
+    // frame number (0..16777215): the selection's frames only, however long
+    // the clip. Owned by whoever got TRIM_DONE from read_source_frames;
+    // released with free().
     uint32_t *video;
 };
 
-// How a deliverable reports the two failures the reader shows itself. Each
-// deliverable keeps its own (varsk/varsk_messages.h,
-// tindrel/tindrel_messages.h).
-struct TRIM_MESSAGES {
-    HWND owner;                // owner of the box; null for none
-    LPCSTR caption;            // box caption, code page 932
-    LPCSTR status_failed;      // a frame status could not be read
-    LPCSTR mixed_sources;      // the selection spans source files
-};
-
+// What reading the selection came to. The reader shows nothing: each
+// command tells its user in its own words.
 enum TRIM_RESULT {
     TRIM_DONE,           // frames filled; the caller owns frames->video
     TRIM_NO_FRAMES,      // the clip has no frames
     TRIM_NO_SELECTION,   // the host gave no selection
     TRIM_NO_MEMORY,      // no memory for the slots
-    TRIM_STATUS_FAILED,  // a selected frame's status failed; box shown
-    TRIM_MIXED_SOURCES,  // the selection spans source files; box shown
+    TRIM_STATUS_FAILED,  // a selected frame's status could not be read
+    TRIM_MIXED_SOURCES,  // the selection spans source files
 };
 
 // Reads the selection's source frames through fp's host services and
 // checks that they all come from one source file. On anything but
 // TRIM_DONE nothing is left allocated.
-TRIM_RESULT read_source_frames(FILTER *fp, void *editp,
-                               const TRIM_MESSAGES *messages,
-                               SOURCE_FRAMES *frames);
+TRIM_RESULT read_source_frames(FILTER *fp, void *editp, SOURCE_FRAMES *frames);
 
 // Where write_trim_list puts the text.
 enum TRIM_SINK_KIND {

@@ -121,7 +121,7 @@ static void piece_done(TRIM_SINK *sink, const char *start, const char *end) {
     text->bytes[text->length] = '\0';
 }
 
-// The last frame of the run that starts at frame `from`: the first frame
+// The last slot of the run that starts at slot `from`: the first slot
 // from there on whose successor's source frame is not one more than its
 // own, or `last`. A run of one frame is told by its first comparison; a
 // long run is crossed eight frames to a comparison, which the compiler can
@@ -148,16 +148,17 @@ void write_trim_list(const SOURCE_FRAMES *frames, TRIM_SINK *caller_sink) {
     TRIM_SINK *sink = &sink_copy;
     const uint32_t *v = frames->video;
     char piece[piece_room];
-    int run_first = frames->first;
+    const int last_slot = frames->last - frames->first;  // slot 0 is frame first
+    int run_first = 0;
     NUMBER_TEXT first = decimal(v[run_first]);
     char *start = piece_start(sink, piece);
     char *end = put_literal(start, "Trim(");
     end = put_decimal(end, first);
     *end++ = ',';
     piece_done(sink, start, end);
-    int run_last = run_last_frame(v, run_first, frames->last);
+    int run_last = run_last_frame(v, run_first, last_slot);
     int joins = 0;  // runs ended on the current line
-    while (run_last < frames->last) {
+    while (run_last < last_slot) {
         start = piece_start(sink, piece);
         end = put_run_end(start, run_last == run_first ? first : decimal(v[run_last]));
         if (++joins < 4) {
@@ -171,7 +172,7 @@ void write_trim_list(const SOURCE_FRAMES *frames, TRIM_SINK *caller_sink) {
         end = put_decimal(end, first);
         *end++ = ',';
         piece_done(sink, start, end);
-        run_last = run_last_frame(v, run_first, frames->last);
+        run_last = run_last_frame(v, run_first, last_slot);
     }
     start = piece_start(sink, piece);
     end = put_run_end(start, run_last == run_first ? first : decimal(v[run_last]));
@@ -182,22 +183,23 @@ void write_trim_list(const SOURCE_FRAMES *frames, TRIM_SINK *caller_sink) {
 
 uint64_t trim_list_length(const SOURCE_FRAMES *frames) {
     const uint32_t *v = frames->video;
-    int run_first = frames->first;
+    const int last_slot = frames->last - frames->first;
+    int run_first = 0;
     unsigned first_digits = decimal_digits(v[run_first]);
     uint64_t digits = first_digits;
-    int run_last = run_last_frame(v, run_first, frames->last);
+    int run_last = run_last_frame(v, run_first, last_slot);
     uint64_t joins = 0;
     for (;;) {
         // The run's last frame: "-1" for 0, else its own digits, which a
         // single frame shares with its first.
         uint32_t last = v[run_last];
         digits += last == 0 ? 2u : run_last == run_first ? first_digits : decimal_digits(last);
-        if (run_last == frames->last) break;
+        if (run_last == last_slot) break;
         ++joins;
         run_first = run_last + 1;
         first_digits = decimal_digits(v[run_first]);
         digits += first_digits;
-        run_last = run_last_frame(v, run_first, frames->last);
+        run_last = run_last_frame(v, run_first, last_slot);
     }
     // "Trim(" and ","; ")++Trim(" and "," per join, two bytes more ("\n\")
     // for every fourth; ")\n".

@@ -4,13 +4,36 @@
 
 #include <string.h>
 
+namespace {
+
+// About 2 s of attempts, a pause apart.
+const int open_attempts = 200;
+
+// Under Wine the X11 side opens the clipboard for a moment after each
+// change: a watcher that gave up at once would fail now and then.
+bool open_clipboard_patiently(void) {
+    for (int attempt = 0; attempt < open_attempts; ++attempt) {
+        if (OpenClipboard(watch_window())) return true;
+        pause_before_retry();
+    }
+    return false;
+}
+
+}  // namespace
+
+bool wait_for_clipboard(void) {
+    if (!open_clipboard_patiently()) return false;
+    CloseClipboard();
+    return true;
+}
+
 bool put_clipboard_text(const std::string &text) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
     if (!block) return false;
     char *bytes = (char *)GlobalLock(block);
     memcpy(bytes, text.c_str(), text.size() + 1);
     GlobalUnlock(block);
-    if (!OpenClipboard(watch_window())) {
+    if (!open_clipboard_patiently()) {
         GlobalFree(block);
         return false;
     }
@@ -18,11 +41,12 @@ bool put_clipboard_text(const std::string &text) {
     bool set = SetClipboardData(CF_TEXT, block) != nullptr;
     CloseClipboard();
     if (!set) GlobalFree(block);
-    return set;
+    // The plug-in that runs next makes one attempt only.
+    return set && wait_for_clipboard();
 }
 
 bool read_clipboard_text(std::string *text, size_t *block_bytes) {
-    if (!OpenClipboard(watch_window())) return false;
+    if (!open_clipboard_patiently()) return false;
     HANDLE block = GetClipboardData(CF_TEXT);
     const char *bytes = block ? (const char *)GlobalLock(block) : nullptr;
     if (bytes) {

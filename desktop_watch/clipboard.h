@@ -12,13 +12,24 @@
 // Windows, a handle of its own natively; lives for the whole program.
 HWND watch_window(void);
 
+// Opening the clipboard is retried for about 2 s: under Wine another
+// process holds it for a moment after each change.
+
+// Waits until the clipboard can be opened: a test calls it before it runs
+// a plug-in, whose writer makes one attempt only. False after about 2 s.
+bool wait_for_clipboard(void);
+
 // Replaces the clipboard's contents with text as CF_TEXT, in the name of
-// watch_window(). False if that failed.
+// watch_window(), then waits for the clipboard. False if that failed.
 bool put_clipboard_text(const std::string &text);
 
 // What the clipboard holds as CF_TEXT, up to its NUL. False when it holds
 // no CF_TEXT or cannot be opened. block_bytes, if given, receives the size
 // of the block (GlobalSize).
 bool read_clipboard_text(std::string *text, size_t *block_bytes = nullptr);
+
+// The pause between two attempts: 10 ms on Windows; none natively, where
+// only this process can hold the stand-in's clipboard.
+void pause_before_retry(void);
 
 #endif

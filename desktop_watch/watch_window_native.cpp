@@ -4,3 +4,5 @@
 static int watch_window_identity;  // its address is the handle
 
 HWND watch_window(void) { return (HWND)&watch_window_identity; }
+
+void pause_before_retry(void) {}

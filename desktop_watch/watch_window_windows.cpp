@@ -7,3 +7,5 @@ HWND watch_window(void) {
                                          nullptr);
     return window;
 }
+
+void pause_before_retry(void) { Sleep(10); }

@@ -62,9 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     host.get_select_frame = get_select_frame;
     host.get_frame_status = get_frame_status;
     FILTER fp = filter_with_services(&host);
-    TRIM_MESSAGES quiet = {nullptr, "", "", ""};
     SOURCE_FRAMES frames = {};
-    if (read_source_frames(&fp, nullptr, &quiet, &frames) != TRIM_DONE) return 0;
+    if (read_source_frames(&fp, nullptr, &frames) != TRIM_DONE) return 0;
 
     uint64_t length = trim_list_length(&frames);
     std::vector<char> full(length + 1);
@@ -79,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     free(bounded);
 
     std::vector<int> selected;
-    for (int i = frames.first; i <= frames.last; ++i) selected.push_back((int)frames.video[i]);
+    for (int k = 0; k <= frames.last - frames.first; ++k) selected.push_back((int)frames.video[k]);
     if (avisynth_frames(full.data()) != selected) abort();
     free(frames.video);
     return 0;

@@ -155,13 +155,16 @@ void report_script(const HOSTSIM_HOST &host) {
     show_text(bytes);
 }
 
-bool report_clipboard(const HOSTSIM_OPTIONS &options, unsigned long mark) {
+// What the plug-in left on the clipboard. Only an export that emptied the
+// clipboard in the host window's name counts: under Wine the clipboard's
+// sequence number also moves by itself.
+bool report_clipboard(const HOSTSIM_OPTIONS &options, bool taken_by_plugin) {
     std::string text;
-    bool set = clipboard_changed_since(mark) && read_clipboard_text(&text);
+    bool set = taken_by_plugin && read_clipboard_text(&text);
     if (set) {
         say("clipboard (" + std::to_string(text.size()) + " bytes):");
         show_text(text);
-    } else if (clipboard_changed_since(mark)) {
+    } else if (taken_by_plugin) {
         say("clipboard: emptied, no text");
     }
     if (!options.has_clipboard) return true;
@@ -206,7 +209,9 @@ int run_export(const HOSTSIM_OPTIONS &options, HOSTSIM_RUN *run) {
     say("plug-in: " + display_text(record->name) +
         (record->information ? " (" + display_text(record->information) + ")" : ""));
 
-    unsigned long mark = clipboard_mark();
+    // The plug-in's clipboard writer makes one attempt only.
+    wait_for_clipboard();
+    bool owned_before = GetClipboardOwner() == run->window;
     bool any_box;
     {
         BoxRecorder recorder;  // closes every box with OK
@@ -217,7 +222,8 @@ int run_export(const HOSTSIM_OPTIONS &options, HOSTSIM_RUN *run) {
     }
     if (host.unused_service_called) return exit_unusable;  // told on stderr
     report_script(host);
-    if (!report_clipboard(options, mark)) return exit_unusable;
+    bool taken = !owned_before && GetClipboardOwner() == run->window;
+    if (!report_clipboard(options, taken)) return exit_unusable;
     return any_box ? exit_boxes : exit_no_box;
 }
 

@@ -45,8 +45,4 @@ std::string executable_path(void);
 bool host_form_of_path(const std::string &absolute, std::string *host);
 bool local_form_of_path(const std::string &host, std::string *local);
 
-// Tells whether anything was put on the clipboard since the mark.
-unsigned long clipboard_mark(void);
-bool clipboard_changed_since(unsigned long mark);
-
 #endif

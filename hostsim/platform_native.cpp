@@ -12,7 +12,6 @@
 #include <iostream>
 
 #include "hostsim/platform.h"
-#include "desktop_watch/clipboard.h"
 
 std::vector<std::string> command_line_arguments(int argc, char **argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
@@ -78,13 +77,4 @@ bool local_form_of_path(const std::string &host, std::string *local) {
     if (standin_dos_to_unix_path(host.c_str(), out.data(), out.size()) < 0) return false;
     *local = out.data();
     return !local->empty() && (*local)[0] == '/';
-}
-
-// The stand-in's clipboard belongs to this process and starts empty: text
-// on it after the export is text the plug-in put there.
-unsigned long clipboard_mark(void) { return 0; }
-
-bool clipboard_changed_since(unsigned long) {
-    std::string text;
-    return read_clipboard_text(&text);
 }

@@ -116,8 +116,3 @@ bool host_form_of_path(const std::string &absolute, std::string *host) {
 bool local_form_of_path(const std::string &host, std::string *local) {
     return cp932_to_utf8(host, local);
 }
-
-// The real clipboard is the desktop's: compare its sequence numbers.
-unsigned long clipboard_mark(void) { return GetClipboardSequenceNumber(); }
-
-bool clipboard_changed_since(unsigned long mark) { return GetClipboardSequenceNumber() != mark; }

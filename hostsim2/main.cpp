@@ -161,10 +161,14 @@ BOOL WINAPI save_dialog(OPENFILENAMEW *dialog) {
     return chosen;
 }
 
+// Whether the plug-in opened the clipboard during the export.
+bool clipboard_opened = false;
+
 // The clipboard is the plug-in's to open only outside a section.
 BOOL WINAPI open_clipboard(HWND owner) {
     if (host.in_section) misuse("opened the clipboard inside a read section");
     if (owner != host.window) say("clipboard opened in the name of another window than the host's");
+    clipboard_opened = true;
     return OpenClipboard(owner);
 }
 
@@ -187,9 +191,13 @@ void report_script(void) {
     show_text(bytes);
 }
 
-bool report_clipboard(unsigned long mark) {
+// What the plug-in left on the clipboard: only a text it put there in the
+// host window's name counts (under Wine the clipboard also changes by
+// itself).
+bool report_clipboard(void) {
     std::string text;
-    bool set = clipboard_changed_since(mark) && read_clipboard_text(&text);
+    bool set = clipboard_opened && GetClipboardOwner() == host.window &&
+               read_clipboard_text(&text);
     if (set) {
         say("clipboard (" + std::to_string(text.size()) + " bytes):");
         show_text(text);
@@ -297,10 +305,10 @@ int run(HMODULE *module) {
         const EXPORT_ITEM *item = picked_item();
         if (!item) return exit_unusable;
         say("picked: File > Export > " + utf8_of(item->name.c_str()));
-        unsigned long mark = clipboard_mark();
+        wait_for_clipboard();  // the plug-in's writer makes one attempt only
         item->proc(item->param);
         report_script();
-        if (!report_clipboard(mark)) return exit_unusable;
+        if (!report_clipboard()) return exit_unusable;
         status = exit_no_box;
     }
     if (host.misuse) return exit_unusable;

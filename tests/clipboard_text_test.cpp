@@ -49,7 +49,9 @@ TEST(ClipboardText, EmptyTextEmptiesTheClipboard) {
 }
 
 TEST(ClipboardText, SecondCallReplacesTheFirst) {
+    settle_clipboard();
     EXPECT_EQ(copy_text_to_clipboard(test_window(), "first\n"), 1);
+    settle_clipboard();
     EXPECT_EQ(copy_text_to_clipboard(test_window(), "second\n"), 1);
     std::string held;
     ASSERT_TRUE(read_clipboard_text(&held));

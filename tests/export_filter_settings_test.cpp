@@ -67,6 +67,7 @@ BOOL run_export(FakeHost &host, const FILTER_DLL *record = nullptr) {
         host.take_registration(record);
         command = record->func_WndProc;
     }
+    settle_clipboard();
     return command(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
 }
 

@@ -30,9 +30,9 @@ struct MemoryCase {
 
 void PrintTo(const MemoryCase &c, std::ostream *os) { *os << c.name; }
 
-// The array takes 4 bytes a clip frame; the text about 25 a selected frame.
+// The array takes 4 bytes a selected frame; the text about 25.
 const MemoryCase memory_cases[] = {
-    {"no_memory_for_the_array", 1000, 10, 10, 4000, 0},
+    {"no_memory_for_the_array", 1000, 0, 999, 4000, 0},
     {"no_memory_for_the_text", 100, 0, 99, 1000, 100},
 };
 
@@ -65,27 +65,31 @@ TEST_P(TrimExportMemory, ReportedWithNothingHeld) {
 INSTANTIATE_TEST_SUITE_P(Rows, TrimExportMemory, testing::ValuesIn(memory_cases),
                          [](const testing::TestParamInfo<MemoryCase> &info) { return info.param.name; });
 
-// The heap the command takes at once: the array of 4 bytes a clip frame and
-// a text of exactly the list's size, whatever the clip; the clipboard's
-// copy (the stand-in's, not counted here) comes on top.
-TEST(TrimExportHeap, PeakIsTheArrayAndTheExactText) {
+// The heap the command takes at once: the array of 4 bytes a selected
+// frame and a text of exactly the list's size, however long the clip; the
+// clipboard's copy (the stand-in's, not counted here) comes on top.
+TEST(TrimExportHeap, PeakIsTheSelectionsArrayAndTheExactText) {
     struct Clip {
         const char *name;
         std::vector<std::vector<int>> runs;  // {file id, first, last}
+        int frame_n;                         // the clip's count; 0: the runs'
         int first, last;                     // the selection
     };
     std::vector<std::vector<int>> single_frames, long_runs;
     for (int i = 0; i < 20000; ++i) single_frames.push_back({0, 10000000 + 2 * i, 10000000 + 2 * i});
     for (int i = 0; i < 20; ++i) long_runs.push_back({0, 2000 * i, 2000 * i + 999});
     const Clip clips[] = {
-        {"every_frame_its_own_run", single_frames, 0, 19999},
-        {"runs_of_1000_frames", long_runs, 0, 19999},
-        {"few_frames_of_a_long_clip", long_runs, 500, 1600},
+        {"every_frame_its_own_run", single_frames, 0, 0, 19999},
+        {"runs_of_1000_frames", long_runs, 0, 0, 19999},
+        {"few_frames_of_a_long_clip", long_runs, 0, 500, 1600},
+        // 4 bytes for the array, not 64 MB.
+        {"one_frame_of_a_2_24_frame_clip", {{0, 0, 9}}, 1 << 24, 5, 5},
     };
     for (const Clip &c : clips) {
         FakeHost host;
         host.fp.hwnd = test_window();
         host.set_runs(c.runs);
+        if (c.frame_n) host.frame_n_override = c.frame_n;
         host.select_first = c.first;
         host.select_last = c.last;
         BoxRecorder recorder;
@@ -95,7 +99,8 @@ TEST(TrimExportHeap, PeakIsTheArrayAndTheExactText) {
         std::string held;
         ASSERT_TRUE(read_clipboard_text(&held)) << c.name;
         EXPECT_TRUE(recorder.boxes.empty()) << c.name;
-        EXPECT_LE(peak, 4 * host.video.size() + held.size() + 1 + 256) << c.name;
+        size_t selected = (size_t)(c.last - c.first + 1);
+        EXPECT_LE(peak, 4 * selected + held.size() + 1 + 256) << c.name;
     }
 }
 

@@ -29,6 +29,7 @@ const FILTER_DLL *tindrel_record() {
 BOOL run_export(FakeHost &host, UINT message = WM_FILTER_EXPORT) {
     host.take_registration(tindrel_record());
     host.fp.hwnd = test_window();
+    settle_clipboard();
     return tindrel_record()->func_WndProc(nullptr, message, 0, 0, host.editp(), &host.fp);
 }
 
@@ -164,15 +165,16 @@ TEST(TrimExport, OtherMessagesDoNothing) {
     EXPECT_TRUE(host.calls.empty());
 }
 
-// A clip too large for a 32-bit process's memory: the array of source frame
-// numbers cannot be had, and the user is told so.
-TEST(TrimExport, ClipTooLargeForMemoryIsReported) {
+// A selection too large for a 32-bit process's memory: the array of source
+// frame numbers cannot be had, and the user is told so.
+TEST(TrimExport, SelectionTooLargeForMemoryIsReported) {
     if (sizeof(void *) > 4) GTEST_SKIP() << "only a 32-bit process runs out of room";
     ASSERT_NE(tindrel_record(), nullptr);
     for (int frame_n : {INT_MAX, 0x30000000}) {
         FakeHost host;
         host.set_runs({{0, 0, 9}});
         host.frame_n_override = frame_n;
+        host.select_last = frame_n - 1;
         ASSERT_TRUE(put_clipboard_text(sentinel));
         BoxRecorder recorder;
         EXPECT_EQ(run_export(host), 0);

@@ -12,16 +12,14 @@
 #include "tests/support/fake_host.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_windows.h"
-#include "tindrel/tindrel_messages.h"
 #include "varsk/build_trim_list.h"
-#include "varsk/varsk_messages.h"
 
 namespace {
 
 // The list through the memory sink, "" when reading failed.
-std::string memory_list(FakeHost &host, const TRIM_MESSAGES &messages, TRIM_RESULT *result = nullptr) {
+std::string memory_list(FakeHost &host, TRIM_RESULT *result = nullptr) {
     SOURCE_FRAMES frames = {};
-    TRIM_RESULT r = read_source_frames(&host.fp, host.editp(), &messages, &frames);
+    TRIM_RESULT r = read_source_frames(&host.fp, host.editp(), &frames);
     if (result) *result = r;
     if (r != TRIM_DONE) return "";
     uint64_t length = trim_list_length(&frames);
@@ -94,7 +92,7 @@ protected:
 TEST_P(TrimListCase, MemorySinkHasLfLines) {
     const ListCase &c = GetParam();
     BoxRecorder recorder;
-    EXPECT_EQ(memory_list(host, VARSK_TRIM_MESSAGES), c.list);
+    EXPECT_EQ(memory_list(host), c.list);
     EXPECT_TRUE(recorder.boxes.empty());
 }
 
@@ -120,7 +118,7 @@ TEST(TrimList, TopBitsEqualAcrossSelectionAreAcceptedAndDropped) {
     set_source_frames(host, {3, 4, 5}, 0xFF);
     host.select_first = 0;
     host.select_last = 2;
-    EXPECT_EQ(memory_list(host, VARSK_TRIM_MESSAGES), "Trim(3,5)\n");
+    EXPECT_EQ(memory_list(host), "Trim(3,5)\n");
 }
 
 TEST(TrimList, SelectionInsideSecondFileOfJoinedClipReadsOnlyTheSelection) {
@@ -128,7 +126,7 @@ TEST(TrimList, SelectionInsideSecondFileOfJoinedClipReadsOnlyTheSelection) {
     host.set_runs({{0, 0, 99}, {1, 7, 20}});
     host.select_first = 100;
     host.select_last = 105;
-    EXPECT_EQ(memory_list(host, VARSK_TRIM_MESSAGES), "Trim(7,12)\n");
+    EXPECT_EQ(memory_list(host), "Trim(7,12)\n");
     EXPECT_EQ(host.count("get_frame_status"), 6);
     EXPECT_EQ(host.count("get_frame_status 99"), 0);
     EXPECT_EQ(host.count("get_frame_status 106"), 0);
@@ -139,7 +137,7 @@ TEST(TrimList, MemorySinkNeverWritesPastItsCapacity) {
     set_source_frames(host, {1, 3, 5, 7, 9});
     host.select_last = 4;
     SOURCE_FRAMES frames = {};
-    ASSERT_EQ(read_source_frames(&host.fp, host.editp(), &VARSK_TRIM_MESSAGES, &frames), TRIM_DONE);
+    ASSERT_EQ(read_source_frames(&host.fp, host.editp(), &frames), TRIM_DONE);
     const std::string full = "Trim(1,1)++Trim(3,3)++Trim(5,5)++Trim(7,7)\n\\++Trim(9,9)\n";
     for (size_t capacity = 1; capacity <= full.size() + 1; ++capacity) {
         std::vector<char> text(capacity + 8, '#');
@@ -154,8 +152,9 @@ TEST(TrimList, MemorySinkNeverWritesPastItsCapacity) {
     free(frames.video);
 }
 
-// Outcomes that are not a list: what the reader returns, which box (if any)
-// it shows, and which frames it asked for.
+// Outcomes that are not a list: what the reader returns (showing nothing
+// itself), which frames it asked for, and the box the script exporter then
+// shows for its "%T".
 struct FailureCase {
     const char *name;
     int frame_n_override;       // -1: the clip's own count
@@ -164,7 +163,7 @@ struct FailureCase {
     int first, last;
     std::vector<int> failing;   // frames whose status cannot be read
     TRIM_RESULT result;
-    int box;                    // 0 none, 1 status_failed, 2 mixed_sources
+    int box;                    // varsk's: 0 none, 1 status_failed, 2 mixed_sources
     int status_calls;           // get_frame_status calls made
 };
 
@@ -183,52 +182,32 @@ const FailureCase failure_cases[] = {
 
 void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
 
-class TrimFailure : public testing::TestWithParam<FailureCase> {};
-
-TEST_P(TrimFailure, ReportsAndHoldsNothing) {
-    const FailureCase &c = GetParam();
-    for (bool tindrel : {false, true}) {
-        FakeHost host;
+class TrimFailure : public testing::TestWithParam<FailureCase> {
+protected:
+    void SetUp() override {
+        const FailureCase &c = GetParam();
         host.frame_n_override = c.frame_n_override;
         host.has_selection = c.has_selection;
         host.video = c.video;
         host.select_first = c.first;
         host.select_last = c.last;
         host.failing_frames.insert(c.failing.begin(), c.failing.end());
-        HWND owner = test_window();
-        TRIM_MESSAGES messages = tindrel ? tindrel_trim_messages(owner) : VARSK_TRIM_MESSAGES;
-        BoxRecorder recorder;
-        SOURCE_FRAMES frames = {};
-        EXPECT_EQ(read_source_frames(&host.fp, host.editp(), &messages, &frames), c.result);
-        EXPECT_EQ(frames.video, nullptr);  // nothing handed over (leaks: sanitizer)
-        EXPECT_EQ(host.count("get_frame_status"), c.status_calls);
-        if (c.box == 0) {
-            EXPECT_TRUE(recorder.boxes.empty());
-            continue;
-        }
-        ASSERT_EQ(recorder.boxes.size(), 1u);
-        const RecordedBox &box = recorder.boxes[0];
-        EXPECT_EQ(box.owner, tindrel ? owner : nullptr);
-        EXPECT_EQ(box.caption, tindrel ? "Tindrel" : "Varsk");
-        EXPECT_EQ(box.style, (UINT)(MB_OK | MB_ICONERROR));
-        const char *status_failed =  // フレームステータス取得に失敗しました
-            "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58"
-            "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
-        std::string mixed =  // 複数のファイルが連結されています, varsk adds 。
-            "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41"
-            "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7";
-        if (!tindrel) mixed += "\x81\x42";
-        EXPECT_EQ(box.text, c.box == 1 ? std::string(status_failed) : mixed);
     }
+    FakeHost host;
+};
+
+TEST_P(TrimFailure, ReaderShowsNothingAndHoldsNothing) {
+    const FailureCase &c = GetParam();
+    BoxRecorder recorder;
+    SOURCE_FRAMES frames = {};
+    EXPECT_EQ(read_source_frames(&host.fp, host.editp(), &frames), c.result);
+    EXPECT_EQ(frames.video, nullptr);  // nothing handed over (leaks: sanitizer)
+    EXPECT_EQ(host.count("get_frame_status"), c.status_calls);
+    EXPECT_TRUE(recorder.boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, TrimFailure, testing::ValuesIn(failure_cases),
-                         [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
-
-TEST(TrimList, FailedListInScriptWritesNothing) {
-    FakeHost host;
-    host.video = {1, file1 | 2};
-    host.select_last = 1;
+TEST_P(TrimFailure, ScriptGetsNothingAndVarskShowsItsBox) {
+    const FailureCase &c = GetParam();
     std::string file = scratch_dir() + "list.txt";
     FILE *stream = fopen(file.c_str(), "w");
     ASSERT_NE(stream, nullptr);
@@ -236,8 +215,26 @@ TEST(TrimList, FailedListInScriptWritesNothing) {
     build_trim_list(&host.fp, stream, host.editp());
     fclose(stream);
     EXPECT_EQ(read_file(file), "");
-    EXPECT_EQ(recorder.boxes.size(), 1u);
+    if (c.box == 0) {
+        EXPECT_TRUE(recorder.boxes.empty());
+        return;
+    }
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    const RecordedBox &box = recorder.boxes[0];
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_EQ(box.caption, "Varsk");
+    EXPECT_EQ(box.style, (UINT)(MB_OK | MB_ICONERROR));
+    const char *status_failed =  // フレームステータス取得に失敗しました
+        "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58"
+        "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+    const char *mixed =  // 複数のファイルが連結されています。
+        "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41"
+        "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42";
+    EXPECT_EQ(box.text, c.box == 1 ? status_failed : mixed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, TrimFailure, testing::ValuesIn(failure_cases),
+                         [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
 
 // AviSynth's reading of one Trim(a,b) on a source of source_length frames:
 // b == 0 runs to the end, b < 0 is a count of -b frames.
@@ -282,7 +279,7 @@ TEST(TrimList, AviSynthReadsBackTheSelectedSourceFrames) {
         set_source_frames(host, clip, (int)(random() % 3));
         host.select_first = (int)(random() % (n + 4)) - 2;
         host.select_last = (int)(random() % (n + 4)) - 2;
-        std::string list = memory_list(host, VARSK_TRIM_MESSAGES);
+        std::string list = memory_list(host);
         int s = std::clamp(host.select_first, 0, n - 1);
         int e = std::max(s, std::clamp(host.select_last, 0, n - 1));
         std::vector<int> selected(clip.begin() + s, clip.begin() + e + 1);

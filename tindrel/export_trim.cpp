@@ -31,15 +31,14 @@ BOOL export_trim(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) {
     if (message != WM_FILTER_EXPORT) return 0;
     if (!fp->exfunc->is_editing(editp)) return show_error_box(fp, TINDREL_NOT_EDITING_TEXT);
 
-    TRIM_MESSAGES messages = tindrel_trim_messages(fp->hwnd);
     SOURCE_FRAMES frames = {};
-    switch (read_source_frames(fp, editp, &messages, &frames)) {
+    switch (read_source_frames(fp, editp, &frames)) {
     case TRIM_DONE: break;
     case TRIM_NO_FRAMES: return show_error_box(fp, TINDREL_NO_FRAMES_TEXT);
     case TRIM_NO_SELECTION: return show_error_box(fp, TINDREL_NO_SELECTION_TEXT);
     case TRIM_NO_MEMORY: return show_error_box(fp, TINDREL_NO_MEMORY_TEXT);
-    case TRIM_STATUS_FAILED:   // the reader has shown its box
-    case TRIM_MIXED_SOURCES: return 0;
+    case TRIM_STATUS_FAILED: return show_error_box(fp, TINDREL_STATUS_FAILED_TEXT);
+    case TRIM_MIXED_SOURCES: return show_error_box(fp, TINDREL_MIXED_SOURCES_TEXT);
     }
 
     char *text = trim_list_text(&frames);

@@ -24,19 +24,14 @@ const char TINDREL_CLIPBOARD_FAILED_TEXT[] =
     "\x83\x73\x81\x5B\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
 
 // "フレームステータス取得に失敗しました"
-static const char status_failed_text[] =
+const char TINDREL_STATUS_FAILED_TEXT[] =
     "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58"
     "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
 
 // "複数のファイルが連結されています" (no full stop)
-static const char mixed_sources_text[] =
+const char TINDREL_MIXED_SOURCES_TEXT[] =
     "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41"
     "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7";
-
-TRIM_MESSAGES tindrel_trim_messages(HWND owner) {
-    TRIM_MESSAGES messages = {owner, TINDREL_CAPTION, status_failed_text, mixed_sources_text};
-    return messages;
-}
 
 // AviUtl2 (.aux2): the texts of the refusals of an export from the
 // timeline, and of the host's own refusals.
@@ -130,6 +125,6 @@ const TIMELINE_MESSAGES TINDREL_TIMELINE_MESSAGES = {
     {nullptr, TINDREL_NO_FRAMES_TEXT, TINDREL_NO_MEMORY_TEXT, no_object_text, overlap_text, item_unreadable_text, speed_text,
      loop_text, position_moves_text, path_variable_text, path_relative_text,
      no_video_info_text, rate_mismatch_text, between_frames_text, out_of_source_text,
-     mixed_sources_text},
+     TINDREL_MIXED_SOURCES_TEXT},
     {"", position_name, speed_name, loop_name, file_name},
 };

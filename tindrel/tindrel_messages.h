@@ -1,10 +1,11 @@
-// The Trim exporter's texts: the caption of its boxes, the failures its
-// command reports, and the Trim list's two.
+// The Trim exporter's texts: the caption of its boxes and the failures its
+// command reports.
 #ifndef TINDREL_TINDREL_MESSAGES_H
 #define TINDREL_TINDREL_MESSAGES_H
 
+#include <windows.h>
+
 #include "common/aviutl2/timeline_messages.h"
-#include "common/trim_list.h"
 
 // Texts in code page 932, shown as they are, in boxes owned by the
 // plug-in's window.
@@ -14,10 +15,8 @@ extern const char TINDREL_NO_FRAMES_TEXT[];    // the clip has no frames
 extern const char TINDREL_NO_SELECTION_TEXT[]; // the host gave no selection
 extern const char TINDREL_NO_MEMORY_TEXT[];    // the frames or the text
 extern const char TINDREL_CLIPBOARD_FAILED_TEXT[];
-
-// The Trim list's messages in a Trim export: owned by owner, caption
-// "Tindrel".
-TRIM_MESSAGES tindrel_trim_messages(HWND owner);
+extern const char TINDREL_STATUS_FAILED_TEXT[];   // a selected frame's status
+extern const char TINDREL_MIXED_SOURCES_TEXT[];   // no full stop
 
 // AviUtl2 (tindrel.aux2): why a Trim list cannot be made from the
 // timeline, caption "Tindrel".

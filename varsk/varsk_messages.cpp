@@ -24,17 +24,14 @@ const char VARSK_SCRIPT_WRITE_TEXT[] =
     "\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
 
 // "フレームステータス取得に失敗しました"
-static const char status_failed_text[] =
+const char VARSK_STATUS_FAILED_TEXT[] =
     "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58"
     "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
 
 // "複数のファイルが連結されています。" (with the ideographic full stop)
-static const char mixed_sources_text[] =
+const char VARSK_MIXED_SOURCES_TEXT[] =
     "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41"
     "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42";
-
-const TRIM_MESSAGES VARSK_TRIM_MESSAGES = {nullptr, VARSK_CAPTION, status_failed_text,
-                                           mixed_sources_text};
 
 // AviUtl2 (.aux2): what the script export refuses.
 // "パスにシステムの文字コードで表せない文字があります"
@@ -146,6 +143,6 @@ const TIMELINE_MESSAGES VARSK_TIMELINE_MESSAGES = {
     {nullptr, no_frames_text, no_memory_text, no_object_text, overlap_text, item_unreadable_text, speed_text,
      loop_text, position_moves_text, path_variable_text, path_relative_text,
      no_video_info_text, rate_mismatch_text, between_frames_text, out_of_source_text,
-     mixed_sources_text},
+     VARSK_MIXED_SOURCES_TEXT},
     {"", position_name, speed_name, loop_name, file_name},
 };

@@ -1,11 +1,12 @@
 // The script exporter's texts: the caption of its boxes, the boxes the
 // export command shows itself (where going on silently would lose the
-// template or hide an incomplete script), and the Trim list's two.
+// template or hide an incomplete script, or leave a "%T" empty unseen).
 #ifndef VARSK_VARSK_MESSAGES_H
 #define VARSK_VARSK_MESSAGES_H
 
+#include <windows.h>
+
 #include "common/aviutl2/timeline_messages.h"
-#include "common/trim_list.h"
 
 // Texts in code page 932, shown as they are, in boxes without an owner.
 extern const char VARSK_CAPTION[];              // "Varsk"
@@ -13,9 +14,9 @@ extern const char VARSK_SAME_FILE_TEXT[];       // script path is the template
 extern const char VARSK_TEMPLATE_OPEN_TEXT[];   // template cannot be read
 extern const char VARSK_SCRIPT_CREATE_TEXT[];   // script cannot be created
 extern const char VARSK_SCRIPT_WRITE_TEXT[];    // script incomplete
-
-// The Trim list's messages in a script export: no owner, caption "Varsk".
-extern const TRIM_MESSAGES VARSK_TRIM_MESSAGES;
+// A "%T" left empty:
+extern const char VARSK_STATUS_FAILED_TEXT[];   // a selected frame's status
+extern const char VARSK_MIXED_SOURCES_TEXT[];   // ends with the full stop
 
 // AviUtl2 (varsk.aux2): a path the system's code page cannot hold, a
 // script that would overwrite the source video, and why a Trim list cannot

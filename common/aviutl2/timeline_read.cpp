@@ -238,7 +238,6 @@ void release_timeline_read(TIMELINE_READ *read) {
 }
 
 SOURCE_FRAMES trim_frames_of(const TIMELINE_READ *read) {
-    int n = read->frames.last - read->frames.first + 1;
-    SOURCE_FRAMES frames = {n, 0, n - 1, read->frames.video};
+    SOURCE_FRAMES frames = {read->frames.first, read->frames.last, read->frames.video};
     return frames;
 }

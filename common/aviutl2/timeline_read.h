@@ -32,8 +32,8 @@ TIMELINE_READ_RESULT read_timeline(TIMELINE_READ *read);
 
 void release_timeline_read(TIMELINE_READ *read);
 
-// The rule's frames as the Trim list writer takes them: frame_n frames, all
-// selected. Borrows read->frames.video. Only after TIMELINE_DONE.
+// The rule's frames as the Trim list writer takes them: the range's frames.
+// Borrows read->frames.video. Only after TIMELINE_DONE.
 SOURCE_FRAMES trim_frames_of(const TIMELINE_READ *read);
 
 #endif

@@ -2,6 +2,8 @@
 // which opens the clipboard and keeps it open until told to let go.
 #include "tests/support/test_windows.h"
 
+#include "desktop_watch/clipboard.h"
+
 namespace {
 
 struct HOLDER_THREAD {
@@ -14,7 +16,11 @@ DWORD WINAPI hold_clipboard(LPVOID context) {
     HOLDER_THREAD *t = (HOLDER_THREAD *)context;
     HWND window = CreateWindowExA(0, "STATIC", "clipboard holder", 0, 0, 0, 10, 10,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    t->holding = window && OpenClipboard(window);
+    // Retried for about 2 s, as the watcher's own opening is.
+    for (int attempt = 0; window && !t->holding && attempt < 200; ++attempt) {
+        t->holding = OpenClipboard(window) != FALSE;
+        if (!t->holding) pause_before_retry();
+    }
     SetEvent(t->opened);
     WaitForSingleObject(t->release, INFINITE);
     if (t->holding) CloseClipboard();
@@ -22,9 +28,12 @@ DWORD WINAPI hold_clipboard(LPVOID context) {
     return 0;
 }
 
+int live_holders;
+
 }  // namespace
 
 ClipboardHolder::ClipboardHolder() {
+    ++live_holders;
     HOLDER_THREAD *t = new HOLDER_THREAD{CreateEventA(nullptr, TRUE, FALSE, nullptr),
                                          CreateEventA(nullptr, TRUE, FALSE, nullptr), false};
     HANDLE thread = CreateThread(nullptr, 0, hold_clipboard, t, 0, nullptr);
@@ -42,4 +51,9 @@ ClipboardHolder::~ClipboardHolder() {
     CloseHandle(t->opened);
     CloseHandle(t->release);
     delete t;
+    --live_holders;
+}
+
+void settle_clipboard(void) {
+    if (!live_holders) wait_for_clipboard();
 }

@@ -27,4 +27,9 @@ private:
     void *release_ = nullptr;  // Windows: event that lets it close
 };
 
+// Before a test runs a plug-in, whose clipboard writer makes one attempt
+// only: waits (up to about 2 s) until the clipboard can be opened, unless
+// a ClipboardHolder of the test holds it on purpose.
+void settle_clipboard(void);
+
 #endif
