@@ -6,7 +6,7 @@
 
 // Shows text in a modal message box with the error icon and one OK button,
 // and returns when the user has closed it. owner: the window that owns the
-// box, null for none. caption and text: code page 932, shown as they are.
+// box; null for none, and the box is then task-modal. caption and text: code page 932, shown as they are.
 void show_error(HWND owner, LPCSTR caption, LPCSTR text);
 
 #endif

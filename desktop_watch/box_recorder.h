@@ -17,7 +17,9 @@ struct RecordedBox {
     std::string text;
     UINT style;           // MB_* bits; on Windows read back from the box:
                           // MB_ICONERROR when it shows the error icon,
-                          // MB_OK when OK is its only button
+                          // MB_OK when OK is its only button,
+                          // MB_TASKMODAL when the thread's windows were
+                          // disabled while it was up
 };
 
 class BoxRecorder {

@@ -1,13 +1,18 @@
-// Windows lane: a real box appears. A CBT hook on this thread sees it
-// become active, reads owner, caption, text, icon and buttons from its
-// window, and presses OK. One hook serves nested recorders: the outermost
-// sets it and takes it away.
+// Windows lane: a real box appears. A hook on this thread sees it answer
+// WM_INITDIALOG, when it has its text, icon and buttons and before it is
+// shown (a task-modal box can become active earlier, still empty), reads
+// owner, caption, text, icon and buttons from its window, and ends it
+// with OK. One hook serves nested recorders: the outermost
+// sets it and takes it away. A box is task-modal when it has disabled the
+// thread's windows: a hidden window of the recorder's own, which no box
+// owns, tells.
 #include <string.h>
 
 #include "desktop_watch/box_recorder.h"
 
 static BoxRecorder *active_recorder;  // the recorder in force, if any
-static HHOOK cbt_hook;
+static HHOOK hook;
+static HWND witness;  // disabled only while a task-modal box is up
 
 struct BoxParts {
     std::string text;
@@ -38,9 +43,10 @@ static BOOL CALLBACK read_child(HWND child, LPARAM context) {
     return TRUE;
 }
 
-static LRESULT CALLBACK on_cbt(int code, WPARAM wparam, LPARAM lparam) {
-    if (code == HCBT_ACTIVATE && active_recorder) {
-        HWND box = (HWND)wparam;
+static LRESULT CALLBACK on_call_return(int code, WPARAM wparam, LPARAM lparam) {
+    const CWPRETSTRUCT *call = (const CWPRETSTRUCT *)lparam;
+    if (code == HC_ACTION && call->message == WM_INITDIALOG && active_recorder) {
+        HWND box = call->hwnd;
         char cls[64] = "";
         GetClassNameA(box, cls, sizeof cls);
         if (strcmp(cls, "#32770") == 0) {
@@ -51,22 +57,28 @@ static LRESULT CALLBACK on_cbt(int code, WPARAM wparam, LPARAM lparam) {
             UINT style = 0;
             if (parts.icon && parts.icon == LoadIconA(nullptr, IDI_HAND)) style |= MB_ICONERROR;
             if (!(parts.buttons == 1 && parts.has_ok)) style |= 0x0F;  // not MB_OK
+            if (witness && !IsWindowEnabled(witness)) style |= MB_TASKMODAL;
             active_recorder->boxes.push_back({GetWindow(box, GW_OWNER), caption, parts.text, style});
             if (active_recorder->on_box) active_recorder->on_box(active_recorder->boxes.back());
             EndDialog(box, IDOK);
         }
     }
-    return CallNextHookEx(cbt_hook, code, wparam, lparam);
+    return CallNextHookEx(hook, code, wparam, lparam);
 }
 
 BoxRecorder::BoxRecorder() : previous_(active_recorder) {
     active_recorder = this;
-    if (!previous_) cbt_hook = SetWindowsHookExA(WH_CBT, on_cbt, nullptr, GetCurrentThreadId());
+    if (previous_) return;
+    witness = CreateWindowExA(0, "STATIC", "box witness", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10,
+                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    hook = SetWindowsHookExA(WH_CALLWNDPROCRET, on_call_return, nullptr, GetCurrentThreadId());
 }
 
 BoxRecorder::~BoxRecorder() {
     active_recorder = previous_;
     if (previous_) return;
-    UnhookWindowsHookEx(cbt_hook);
-    cbt_hook = nullptr;
+    UnhookWindowsHookEx(hook);
+    hook = nullptr;
+    DestroyWindow(witness);
+    witness = nullptr;
 }

@@ -44,7 +44,8 @@ static int filter_is_skipped(EXFUNC *host, FILTER *filter) {
     return (filter->flag & excluded_flags) != 0;
 }
 
-BOOL export_filter_settings(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) {
+// The command itself; every way out returns 0.
+static BOOL run_export_filter_settings(UINT message, void *editp, FILTER *fp) {
     EXFUNC *host = fp->exfunc;
     // Asked before the message is looked at, for every message the host sends.
     if (!host->is_editing(editp)) return 0;
@@ -77,5 +78,18 @@ BOOL export_filter_settings(HWND, UINT message, WPARAM, LPARAM, void *editp, FIL
         show_error(fp->hwnd, OMBLET_CAPTION, OMBLET_NO_MEMORY_TEXT);
     else if (!copied)
         show_error(fp->hwnd, OMBLET_CAPTION, OMBLET_CLIPBOARD_FAILED_TEXT);
+    return 0;
+}
+
+BOOL export_filter_settings(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) {
+    // A box or dialog of this command leaves the host's window live, and
+    // the host can send the message again from inside it: that call finds
+    // the command under way and does nothing, before asking the host
+    // anything. The one state kept across calls.
+    static bool running;
+    if (running) return 0;
+    running = true;
+    run_export_filter_settings(message, editp, fp);
+    running = false;
     return 0;
 }

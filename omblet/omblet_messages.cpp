@@ -1,14 +1,8 @@
 // The filter-settings exporter's texts.
 #include "omblet/omblet_messages.h"
 
+#include "common/shared_texts.h"
+
 const char OMBLET_CAPTION[] = "Omblet";
-
-// "クリップボードへのコピーに失敗しました"
-const char OMBLET_CLIPBOARD_FAILED_TEXT[] =
-    "\x83\x4E\x83\x8A\x83\x62\x83\x76\x83\x7B\x81\x5B\x83\x68\x82\xD6\x82\xCC\x83\x52"
-    "\x83\x73\x81\x5B\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
-
-// "メモリ確保に失敗しました"
-const char OMBLET_NO_MEMORY_TEXT[] =
-    "\x83\x81\x83\x82\x83\x8A\x8A\x6D\x95\xDB\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC"
-    "\x82\xB5\x82\xBD";
+const char OMBLET_CLIPBOARD_FAILED_TEXT[] = TEXT_CLIPBOARD_FAILED;
+const char OMBLET_NO_MEMORY_TEXT[] = TEXT_NO_MEMORY;

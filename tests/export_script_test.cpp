@@ -87,7 +87,7 @@ void expect_one_varsk_box(const BoxRecorder &recorder, const std::string &text) 
     const RecordedBox &box = recorder.boxes[0];
     EXPECT_EQ(box.owner, nullptr);
     EXPECT_EQ(box.caption, "Varsk");
-    EXPECT_EQ(box.style, (UINT)(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(box.style, (UINT)(MB_OK | MB_ICONERROR | MB_TASKMODAL));
     EXPECT_EQ(box.text, text);
 }
 

@@ -1,6 +1,7 @@
-// The Trim exporter's ways out that need a failing allocator, and the
-// proof that no outcome leaves a heap block of the command behind: the
-// command is linked into this program, whose malloc and free are counted.
+// The Trim list's ways out that need a failing allocator, in both commands
+// that make one, and the proof that no outcome of the Trim export leaves a
+// heap block behind: the commands are linked into this program, whose
+// malloc and free are counted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +11,10 @@
 #include "desktop_watch/clipboard.h"
 #include "tests/support/failing_malloc.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_windows.h"
 #include "tindrel/export_trim.h"
+#include "varsk/build_trim_list.h"
 
 namespace {
 
@@ -136,6 +139,30 @@ TEST(TrimExportHeap, NoOutcomeLeavesABlock) {
         EXPECT_EQ(live_mallocs(), held_before) << o.name;
         EXPECT_EQ(recorder.boxes.size(), o.name == std::string("success") ? 0u : 1u) << o.name;
     }
+}
+
+// A "%T" whose frames find no memory: the script gets nothing there, and
+// the user is told, in varsk's box.
+TEST(ScriptTrimListMemory, NoMemoryForTheArrayIsShown) {
+    FakeHost host;
+    host.set_runs({{0, 0, 999}});
+    host.select_last = 999;
+    std::string file = scratch_dir() + "list.txt";
+    FILE *stream = fopen(file.c_str(), "w");
+    ASSERT_NE(stream, nullptr);
+    BoxRecorder recorder;
+    long held_before = live_mallocs();
+    fail_mallocs_from(4000);
+    build_trim_list(&host.fp, stream, host.editp());
+    fail_mallocs_from(0);
+    EXPECT_EQ(live_mallocs(), held_before);
+    fclose(stream);
+    EXPECT_EQ(read_file(file), "");
+    EXPECT_EQ(host.count("get_frame_status"), 0);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].text, no_memory);
+    EXPECT_EQ(recorder.boxes[0].caption, "Varsk");
+    EXPECT_EQ(recorder.boxes[0].owner, nullptr);
 }
 
 }  // namespace

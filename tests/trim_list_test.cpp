@@ -152,9 +152,22 @@ TEST(TrimList, MemorySinkNeverWritesPastItsCapacity) {
     free(frames.video);
 }
 
+// The script exporter's boxes for a "%T" it cannot fill, code page 932.
+const std::string no_frames_text =  // フレームがありません
+    "\x83\x74\x83\x8C\x81\x5B\x83\x80\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1";
+const std::string no_selection_text =  // 選択範囲取得に失敗しました
+    "\x91\x49\x91\xF0\x94\xCD\x88\xCD\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5"
+    "\x82\xDC\x82\xB5\x82\xBD";
+const std::string status_failed_text =  // フレームステータス取得に失敗しました
+    "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58"
+    "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+const std::string mixed_sources_text =  // 複数のファイルが連結されています。
+    "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41"
+    "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42";
+
 // Outcomes that are not a list: what the reader returns (showing nothing
-// itself), which frames it asked for, and the box the script exporter then
-// shows for its "%T".
+// itself), which frames it asked for, and the one box the script exporter
+// then shows for its "%T".
 struct FailureCase {
     const char *name;
     int frame_n_override;       // -1: the clip's own count
@@ -163,21 +176,23 @@ struct FailureCase {
     int first, last;
     std::vector<int> failing;   // frames whose status cannot be read
     TRIM_RESULT result;
-    int box;                    // varsk's: 0 none, 1 status_failed, 2 mixed_sources
+    const std::string *box;     // varsk's box text
     int status_calls;           // get_frame_status calls made
 };
 
 const int file1 = 1 << 24;
 
 const FailureCase failure_cases[] = {
-    {"no_frames", 0, true, {}, 0, 0, {}, TRIM_NO_FRAMES, 0, 0},
-    {"negative_frame_count", -4, true, {}, 0, 0, {}, TRIM_NO_FRAMES, 0, 0},
-    {"no_selection", -1, false, {1, 2}, 0, 1, {}, TRIM_NO_SELECTION, 0, 0},
-    {"status_fails", -1, true, {1, 2, 3}, 0, 2, {1}, TRIM_STATUS_FAILED, 1, 2},
-    {"mixed_sources", -1, true, {1, 2, file1 | 3}, 0, 2, {}, TRIM_MIXED_SOURCES, 2, 3},
-    {"mixed_before_unreadable", -1, true, {1, file1 | 2, 3}, 0, 2, {2}, TRIM_MIXED_SOURCES, 2, 2},
-    {"unreadable_before_mixed", -1, true, {1, 2, file1 | 3}, 0, 2, {1}, TRIM_STATUS_FAILED, 1, 2},
-    {"first_frame_unreadable", -1, true, {1, 2}, 0, 1, {0}, TRIM_STATUS_FAILED, 1, 1},
+    {"no_frames", 0, true, {}, 0, 0, {}, TRIM_NO_FRAMES, &no_frames_text, 0},
+    {"negative_frame_count", -4, true, {}, 0, 0, {}, TRIM_NO_FRAMES, &no_frames_text, 0},
+    {"no_selection", -1, false, {1, 2}, 0, 1, {}, TRIM_NO_SELECTION, &no_selection_text, 0},
+    {"status_fails", -1, true, {1, 2, 3}, 0, 2, {1}, TRIM_STATUS_FAILED, &status_failed_text, 2},
+    {"mixed_sources", -1, true, {1, 2, file1 | 3}, 0, 2, {}, TRIM_MIXED_SOURCES, &mixed_sources_text, 3},
+    {"mixed_before_unreadable", -1, true, {1, file1 | 2, 3}, 0, 2, {2}, TRIM_MIXED_SOURCES,
+     &mixed_sources_text, 2},
+    {"unreadable_before_mixed", -1, true, {1, 2, file1 | 3}, 0, 2, {1}, TRIM_STATUS_FAILED,
+     &status_failed_text, 2},
+    {"first_frame_unreadable", -1, true, {1, 2}, 0, 1, {0}, TRIM_STATUS_FAILED, &status_failed_text, 1},
 };
 
 void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
@@ -215,22 +230,12 @@ TEST_P(TrimFailure, ScriptGetsNothingAndVarskShowsItsBox) {
     build_trim_list(&host.fp, stream, host.editp());
     fclose(stream);
     EXPECT_EQ(read_file(file), "");
-    if (c.box == 0) {
-        EXPECT_TRUE(recorder.boxes.empty());
-        return;
-    }
     ASSERT_EQ(recorder.boxes.size(), 1u);
     const RecordedBox &box = recorder.boxes[0];
     EXPECT_EQ(box.owner, nullptr);
     EXPECT_EQ(box.caption, "Varsk");
-    EXPECT_EQ(box.style, (UINT)(MB_OK | MB_ICONERROR));
-    const char *status_failed =  // フレームステータス取得に失敗しました
-        "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58"
-        "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
-    const char *mixed =  // 複数のファイルが連結されています。
-        "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41"
-        "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42";
-    EXPECT_EQ(box.text, c.box == 1 ? status_failed : mixed);
+    EXPECT_EQ(box.style, (UINT)(MB_OK | MB_ICONERROR | MB_TASKMODAL));
+    EXPECT_EQ(box.text, *c.box);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, TrimFailure, testing::ValuesIn(failure_cases),

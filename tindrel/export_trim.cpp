@@ -27,7 +27,8 @@ char *trim_list_text(const SOURCE_FRAMES *frames) {
     return text;
 }
 
-BOOL export_trim(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) {
+// The command itself; every way out returns 0.
+static BOOL run_export_trim(UINT message, void *editp, FILTER *fp) {
     if (message != WM_FILTER_EXPORT) return 0;
     if (!fp->exfunc->is_editing(editp)) return show_error_box(fp, TINDREL_NOT_EDITING_TEXT);
 
@@ -52,5 +53,18 @@ BOOL export_trim(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) {
     // Silence here would leave the old clipboard contents to be pasted as
     // if they were this selection's list.
     if (!copied) return show_error_box(fp, TINDREL_CLIPBOARD_FAILED_TEXT);
+    return 0;
+}
+
+BOOL export_trim(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) {
+    // A box or dialog of this command leaves the host's window live, and
+    // the host can send the message again from inside it: that call finds
+    // the command under way and does nothing, before asking the host
+    // anything. The one state kept across calls.
+    static bool running;
+    if (running) return 0;
+    running = true;
+    run_export_trim(message, editp, fp);
+    running = false;
     return 0;
 }

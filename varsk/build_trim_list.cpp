@@ -7,22 +7,25 @@
 #include "common/trim_list.h"
 #include "varsk/varsk_messages.h"
 
-// The box for a list that could not be made; null for the failures that
-// pass silently.
+// The box for a list that could not be made: a "%T" left empty must not
+// pass unseen, or the whole source video would be encoded.
 static LPCSTR failure_text(TRIM_RESULT result) {
     switch (result) {
+    case TRIM_NO_FRAMES: return VARSK_NO_FRAMES_TEXT;
+    case TRIM_NO_SELECTION: return VARSK_NO_SELECTION_TEXT;
+    case TRIM_NO_MEMORY: return VARSK_NO_MEMORY_TEXT;
     case TRIM_STATUS_FAILED: return VARSK_STATUS_FAILED_TEXT;
     case TRIM_MIXED_SOURCES: return VARSK_MIXED_SOURCES_TEXT;
-    default: return nullptr;
+    case TRIM_DONE: break;
     }
+    return nullptr;
 }
 
 void build_trim_list(FILTER *fp, FILE *stream, void *editp) {
     SOURCE_FRAMES frames = {};
     TRIM_RESULT result = read_source_frames(fp, editp, &frames);
     if (result != TRIM_DONE) {
-        LPCSTR text = failure_text(result);
-        if (text) show_error(nullptr, VARSK_CAPTION, text);
+        show_error(nullptr, VARSK_CAPTION, failure_text(result));
         return;
     }
     TRIM_SINK sink = trim_stream_sink(stream);

@@ -41,7 +41,8 @@ static bool load_remembered_path(FILTER *fp, LPSTR key, FULL_PATH *record) {
     return true;
 }
 
-BOOL export_script(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) {
+// The command itself; every way out returns 0.
+static BOOL run_export_script(UINT message, void *editp, FILTER *fp) {
     EXFUNC *host = fp->exfunc;
     if (!host->is_editing(editp)) return 0;
     if (message != WM_FILTER_EXPORT) return 0;
@@ -104,5 +105,18 @@ BOOL export_script(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) 
     host->ini_save_str(fp, input_file_key, template_path.path);
     host->ini_save_str(fp, output_file_key, output.path);
     if (incomplete) show_error(nullptr, VARSK_CAPTION, VARSK_SCRIPT_WRITE_TEXT);
+    return 0;
+}
+
+BOOL export_script(HWND, UINT message, WPARAM, LPARAM, void *editp, FILTER *fp) {
+    // A box or dialog of this command leaves the host's window live, and
+    // the host can send the message again from inside it: that call finds
+    // the command under way and does nothing, before asking the host
+    // anything. The one state kept across calls.
+    static bool running;
+    if (running) return 0;
+    running = true;
+    run_export_script(message, editp, fp);
+    running = false;
     return 0;
 }

@@ -15,6 +15,9 @@ extern const char VARSK_TEMPLATE_OPEN_TEXT[];   // template cannot be read
 extern const char VARSK_SCRIPT_CREATE_TEXT[];   // script cannot be created
 extern const char VARSK_SCRIPT_WRITE_TEXT[];    // script incomplete
 // A "%T" left empty:
+extern const char VARSK_NO_FRAMES_TEXT[];       // the clip has no frames
+extern const char VARSK_NO_SELECTION_TEXT[];    // the host gave no selection
+extern const char VARSK_NO_MEMORY_TEXT[];       // no memory for the frames
 extern const char VARSK_STATUS_FAILED_TEXT[];   // a selected frame's status
 extern const char VARSK_MIXED_SOURCES_TEXT[];   // ends with the full stop
 

@@ -42,6 +42,7 @@ typedef intptr_t (*FARPROC)(void);
 #define MB_OK 0x0
 #define MB_ICONERROR 0x10
 #define MB_ICONHAND MB_ICONERROR
+#define MB_TASKMODAL 0x2000
 #define IDOK 1
 
 #define GMEM_MOVEABLE 0x0002

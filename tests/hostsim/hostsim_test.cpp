@@ -231,6 +231,21 @@ TEST_F(Hostsim, ScriptExportRemembersAcrossRuns) {
     EXPECT_EQ(file("my.ini"), ini) << "a cancelled export keeps the ini strings";
 }
 
+// A "%T" the host gives no selection for: one box per code, and the
+// script and the ini strings are still written.
+TEST_F(Hostsim, ScriptExportWithoutSelectionShowsABoxPerCode) {
+    put("template.txt", "a%Tb%t\n");
+    put("session.json", R"({"sources": ["C:\\cap\\take2.avi"],
+        "clip": [{"source": 0, "first": 0, "last": 9}], "selection": null})");
+    HOSTSIM_RESULT r = run({"--open", "template.txt", "--save", "out.avs", "--ini", "my.ini",
+                            plugin("varsk.dll"), "session.json"});
+    EXPECT_EQ(r.status, boxes) << r.err;
+    EXPECT_EQ(r.err, "box Varsk: 選択範囲取得に失敗しました\n"
+                     "box Varsk: 選択範囲取得に失敗しました\n");
+    EXPECT_EQ(file("out.avs"), "ab\r\n");
+    EXPECT_NE(r.out.find("ini [AviSynth] output_file = "), std::string::npos) << r.out;
+}
+
 // Without an answer and without a terminal, a dialog is cancelled, and
 // says so.
 TEST_F(Hostsim, UnansweredDialogIsCancelled) {

@@ -86,6 +86,7 @@ BOOL dlg_get_load_name(LPSTR name, LPSTR filter, LPSTR default_name) {
     current->calls.push_back("dlg_get_load_name");
     current->load_filter = filter_list(filter);
     current->load_default = default_name;
+    if (current->while_up) current->while_up();
     if (current->load_dialog_cancels) return FALSE;
     snprintf(name, 1024, "%s", current->load_answer.c_str());
     return TRUE;
@@ -95,6 +96,7 @@ BOOL dlg_get_save_name(LPSTR name, LPSTR filter, LPSTR default_name) {
     current->calls.push_back("dlg_get_save_name");
     current->save_filter = filter_list(filter);
     current->save_default = default_name;
+    if (current->while_up) current->while_up();
     if (current->save_dialog_cancels) return FALSE;
     snprintf(name, 1024, "%s", current->save_answer.c_str());
     return TRUE;
@@ -186,6 +188,10 @@ void FakeHost::take_registration(const FILTER_DLL *record) {
 
 FakeHost::~FakeHost() {
     if (current == this) current = nullptr;
+}
+
+void FakeHost::box_up(const RecordedBox &) {
+    if (current && current->while_up) current->while_up();
 }
 
 void *FakeHost::editp() { return &dummy_edit_session; }

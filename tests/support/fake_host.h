@@ -4,6 +4,7 @@
 #ifndef TESTS_SUPPORT_FAKE_HOST_H
 #define TESTS_SUPPORT_FAKE_HOST_H
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -49,6 +50,11 @@ struct FakeHost {
     std::string load_answer, save_answer;    // what the dialogs return
     // What the dialogs were given, as the plug-in passed it.
     std::string load_filter, load_default, save_filter, save_default;
+
+    // Runs while a dialog is up and, with box_up as a test recorder's
+    // on_box, while a box is: the user picking the menu entry again then.
+    std::function<void()> while_up;
+    static void box_up(const RecordedBox &box);
 
     // Filters, as get_sys_info / get_filterp / is_filter_active see them;
     // a null entry makes get_filterp answer null for that id.
