@@ -56,7 +56,8 @@ int pick(Bytes &in, int count) {
 // One object as made, with what the reference needs to judge it.
 struct Made {
     int speed, loop, file;
-    int position_kind;  // 0 one value, 1 range mode, 2 three points, 3 straight, 4 none, 5 junk
+    int position_kind;  // 0 one value, 1 range mode, 2 three points, 3 straight, 4 none, 5 junk,
+                        // 6 a range played backwards
     int64_t ms;         // the position in milliseconds
     std::string position;
 };
@@ -91,8 +92,9 @@ TIMELINE_RESULT reference_object(const TIMELINE_SCENE &scene, const TIMELINE_OBJ
     *item = TIMELINE_ITEM_LOOP;
     if (loops[made.loop].verdict != TIMELINE_DONE) return loops[made.loop].verdict;
     *item = TIMELINE_ITEM_POSITION;
-    if (made.position_kind == 2 || made.position_kind == 3) return TIMELINE_POSITION_MOVES;
-    if (made.position_kind >= 4) return TIMELINE_ITEM_UNREADABLE;
+    if (made.position_kind == 2 || made.position_kind == 3 || made.position_kind == 6)
+        return TIMELINE_POSITION_MOVES;
+    if (made.position_kind == 4 || made.position_kind == 5) return TIMELINE_ITEM_UNREADABLE;
     *item = TIMELINE_ITEM_FILE;
     if (files[made.file].verdict != TIMELINE_DONE) return files[made.file].verdict;
     *item = TIMELINE_ITEM_NONE;
@@ -216,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         m.speed = pick(in, 6);
         m.loop = pick(in, 3);
         m.file = pick(in, 4);
-        m.position_kind = pick(in, 6);
+        m.position_kind = pick(in, 7);
         // The source frame k's start at the video's rate, rounded or cut
         // to the millisecond, sometimes moved a few milliseconds.
         int64_t k = in.next() | in.next() << 8;
@@ -233,6 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             case 2: m.position = t + ",0.500," + t + "," RANGE ",0"; break;
             case 3: m.position = t + "," + t + "," LINEAR ",0"; break;
             case 5: m.position = t + "x"; break;
+            case 6: m.position = t + "," + milliseconds(m.ms - 1) + "," RANGE ",0"; break;
         }
         o.speed = speeds[m.speed].text;
         o.loop = loops[m.loop].text;

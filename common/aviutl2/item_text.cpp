@@ -1,6 +1,7 @@
 // Reading the item texts of a video-file object.
 #include "common/aviutl2/item_text.h"
 
+#include <stdint.h>
 #include <string.h>
 
 // The range mode's name, 再生範囲, in UTF-8.
@@ -37,6 +38,30 @@ bool read_exact_decimal(const char *begin, const char *end, EXACT_DECIMAL *numbe
     return digit_before_point && (!point || number->decimals > 0);
 }
 
+// -1, 0 or 1 as |a| is below, equal to or above |b|.
+static int compare_magnitudes(const EXACT_DECIMAL *a, const EXACT_DECIMAL *b) {
+    uint64_t x = a->mantissa, y = b->mantissa;
+    // Both to the same decimals; one that passes 64 bits on the way is the
+    // larger, since the other is below 10^18.
+    for (int i = a->decimals; i < b->decimals; ++i) {
+        if (x > UINT64_MAX / 10) return 1;
+        x *= 10;
+    }
+    for (int i = b->decimals; i < a->decimals; ++i) {
+        if (y > UINT64_MAX / 10) return -1;
+        y *= 10;
+    }
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// Whether a is above b.
+static bool is_above(const EXACT_DECIMAL *a, const EXACT_DECIMAL *b) {
+    int sign_a = a->mantissa == 0 ? 0 : a->negative ? -1 : 1;
+    int sign_b = b->mantissa == 0 ? 0 : b->negative ? -1 : 1;
+    if (sign_a != sign_b) return sign_a > sign_b;
+    return sign_a * compare_magnitudes(a, b) > 0;
+}
+
 // The end of the comma-separated field that starts at p.
 static const char *field_end(const char *p) {
     const char *comma = strchr(p, ',');
@@ -58,10 +83,11 @@ TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
     // plays the source straight on from the first value.
     int values = 1;
     const char *p = end + 1;
-    EXACT_DECIMAL value;
+    EXACT_DECIMAL value, last_value = *start;
     for (;;) {
         end = field_end(p);
         if (!read_exact_decimal(p, end, &value)) break;
+        last_value = value;
         ++values;
         if (*end == '\0') return TIMELINE_ITEM_UNREADABLE;  // numbers and no movement
         p = end + 1;
@@ -70,6 +96,9 @@ TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
     bool range = (size_t)(end - p) == strlen(range_mode) &&
                  memcmp(p, range_mode, strlen(range_mode)) == 0;
     if (!range || values != 2) return TIMELINE_POSITION_MOVES;
+    // A range that ends where it starts or before stands still or plays
+    // backwards, whatever its second value means otherwise.
+    if (!is_above(&last_value, start)) return TIMELINE_POSITION_MOVES;
     *item = TIMELINE_ITEM_NONE;
     return TIMELINE_DONE;
 }

@@ -23,8 +23,8 @@ bool read_exact_decimal(const char *begin, const char *end, EXACT_DECIMAL *numbe
 // TIMELINE_ITEM_NONE), otherwise the refusal with *item naming the item.
 
 // Playback position: one value, or the range mode with exactly its two
-// values; *start gets the first value (the source time of the object's
-// first frame, in seconds).
+// values, the second above the first; *start gets the first value (the
+// source time of the object's first frame, in seconds).
 TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
                                     TIMELINE_ITEM *item);
 // Playback speed: the single value 100.

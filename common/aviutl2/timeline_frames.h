@@ -27,10 +27,10 @@ struct TIMELINE_VIDEO {
     int frame_num;  // source frame count
 };
 
-// One object with a video-file effect on a shown layer. The texts are the
-// item values exactly as the host returns them (UTF-8, NUL-terminated,
-// owned by the caller for the length of the call); null when the host gave
-// none.
+// One object with a video-file effect on a shown layer (the glue leaves
+// every other object out). The texts are the item values exactly as the
+// host returns them (UTF-8, NUL-terminated, owned by the caller for the
+// length of the call); null when the host gave none.
 struct TIMELINE_OBJECT {
     int layer;             // 0-based; not used by the rule, kept for the glue
     int start;             // first timeline frame, 0-based
@@ -54,7 +54,7 @@ enum TIMELINE_RESULT {
     TIMELINE_ITEM_UNREADABLE,   // an item text is missing or not in the host's form
     TIMELINE_SPEED,             // playback speed is not the single value 100
     TIMELINE_LOOP,              // loop playback is on
-    TIMELINE_POSITION_MOVES,    // playback position moves (neither one value nor the range mode)
+    TIMELINE_POSITION_MOVES,    // playback position moves otherwise than one value or a forward range
     TIMELINE_PATH_VARIABLE,     // the file path starts with a host path variable (%...%)
     TIMELINE_PATH_RELATIVE,     // the file path is not absolute
     TIMELINE_NO_VIDEO_INFO,     // the host could not tell the file's frame rate and count
@@ -95,11 +95,17 @@ struct TIMELINE_FRAMES {
     TIMELINE_ITEM item;
 };
 
-// Finds the source frame of every frame of the range (the selection, or
-// the whole timeline 0..frame_max when nothing is selected) from the
-// objects in any order, and refuses at the first frame, in timeline order,
-// that breaks the rule. Fills *out in every case; on anything but
-// TIMELINE_DONE nothing is left allocated.
+// Finds the source frame of every frame of the range (the selection, in
+// either direction, or the whole timeline 0..frame_max when nothing is
+// selected) from the objects in any order, and refuses at the first frame,
+// in timeline order, that breaks the rule. At a frame the checks go: no
+// object, two or more; then the one object's speed, loop, position, path,
+// video info, frame rate, start position; then its file against the first
+// frame's; then the source frame against the file's end. Source frame of
+// frame f in an object starting at S: the frame named by the position,
+// plus f - S. Objects and frames outside the range are never judged. Fills
+// *out in every case; on anything but TIMELINE_DONE nothing is left
+// allocated.
 TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
                                        const TIMELINE_OBJECT *objects, int object_count,
                                        const TIMELINE_VIDEO *videos, int video_count,
