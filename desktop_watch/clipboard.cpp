@@ -58,3 +58,15 @@ bool read_clipboard_text(std::string *text, size_t *block_bytes) {
     CloseClipboard();
     return bytes != nullptr;
 }
+
+bool read_clipboard_block(UINT format, std::string *bytes) {
+    if (!open_clipboard_patiently()) return false;
+    HANDLE block = GetClipboardData(format);
+    const char *data = block ? (const char *)GlobalLock(block) : nullptr;
+    if (data) {
+        *bytes = std::string(data, GlobalSize(block));
+        GlobalUnlock(block);
+    }
+    CloseClipboard();
+    return data != nullptr;
+}

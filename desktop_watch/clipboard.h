@@ -32,4 +32,8 @@ bool read_clipboard_text(std::string *text, size_t *block_bytes = nullptr);
 // only this process can hold the stand-in's clipboard.
 void pause_before_retry(void);
 
+// The whole block the clipboard holds in format, byte for byte. False when
+// it holds none or cannot be opened.
+bool read_clipboard_block(UINT format, std::string *bytes);
+
 #endif

@@ -1,12 +1,15 @@
 // module_base_name over arbitrary bytes in a 1024-byte buffer, terminated
 // or not: it writes one NUL within the buffer and nowhere else, and the
-// base name it returns follows the last backslash of the first 1023 bytes,
-// holds none itself, and lost at most a short extension after a dot.
+// base name it returns follows the last backslash of the first 1023 bytes
+// that is not the second byte of a double-byte character, holds none
+// itself, and lost at most a short extension after a dot.
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <vector>
+
+#include <windows.h>
 
 #include "omblet/module_base_name.h"
 
@@ -24,12 +27,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     char *base = module_base_name(buffer.data());
 
-    // Where the path ends as the scan sees it, and its last separator.
-    size_t length = strnlen(before.data(), 1023);
+    // Where the path ends as the scan sees it, character by character (a
+    // double-byte one whole, or not at all), its last separator and its last
+    // dot (-1: none).
     const char *first = before.data();
-    size_t start = 0;
-    for (size_t i = 0; i < length; ++i)
-        if (first[i] == '\\') start = i + 1;
+    size_t length = 0, start = 0;
+    long dot = -1;
+    while (length < 1023 && first[length] != '\0') {
+        if (IsDBCSLeadByte((BYTE)first[length])) {
+            if (length + 1 >= 1023 || first[length + 1] == '\0') break;
+            length += 2;
+            continue;
+        }
+        if (first[length] == '\\') start = length + 1;
+        if (first[length] == '.') dot = (long)length;
+        ++length;
+    }
     check(base == buffer.data() + start);
 
     // One NUL written, between the start of the base name and the end of
@@ -39,14 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (size_t i = 0; i < buffer_bytes; ++i)
         check(i == end ? buffer[i] == '\0' : buffer[i] == before[i]);
 
-    // What was cut is a dot that is not the name's first byte, and one to
-    // four bytes after it; a path without a short extension is not cut.
-    if (end < length) {
-        check(first[end] == '.' && end > start && length - end - 1 >= 1 && length - end - 1 <= 4);
-        check(memchr(first + end + 1, '.', length - end - 1) == nullptr);
-    } else {
-        const char *dot = (const char *)memrchr(first + start, '.', length - start);
-        check(!dot || dot == first + start || dot == first + length - 1 || first + length - dot - 1 > 4);
-    }
+    // What was cut is the last dot, not the name's first byte, and one to
+    // four bytes after it; a path without such a short extension is not cut.
+    bool short_extension = dot > (long)start && dot < (long)length - 1 && (long)length - dot - 1 <= 4;
+    check(short_extension ? end == (size_t)dot : end == length);
     return 0;
 }

@@ -1,19 +1,31 @@
 // Cutting a module path down to its base name, in place.
 #include "omblet/module_base_name.h"
 
+#include <windows.h>
+
 // The scan never goes past this position, so a path whose first 1023 bytes
 // hold no NUL still ends inside the 1024-byte buffer.
 static const int scan_limit = 1023;
 
-// Works on single bytes: the byte 0x5C separates even as the second byte of
-// a double-byte character, and a forward slash does not.
+// Steps over double-byte characters of the ANSI code page: the second byte
+// of "ソ" or "表" is 0x5C, and is no separator. A forward slash does not
+// separate either.
 char *module_base_name(char *path) {
     int last_backslash = -1;
     int last_dot = -1;
     int length = 0;
-    for (; length < scan_limit && path[length] != '\0'; ++length) {
-        if (path[length] == '\\') last_backslash = length;
-        else if (path[length] == '.') last_dot = length;
+    while (length < scan_limit && path[length] != '\0') {
+        char byte = path[length];
+        if (IsDBCSLeadByte((BYTE)byte)) {
+            // A character cut by the NUL or by the end of the scan ends the
+            // path before it: never half a character.
+            if (length + 1 >= scan_limit || path[length + 1] == '\0') break;
+            length += 2;
+            continue;
+        }
+        if (byte == '\\') last_backslash = length;
+        else if (byte == '.') last_dot = length;
+        ++length;
     }
     // An extension is one to four bytes after a dot that lies in the file
     // name and is not its first byte. The last dot of the whole path counts:

@@ -1,6 +1,6 @@
 // copy_text_to_clipboard's failure exits, which only the stand-in can
-// provoke: the block is freed by the writer before the hand-over and never
-// after it. A failure before the clipboard is opened leaves it as it was;
+// provoke: the blocks are freed by the writer before the hand-over and
+// never after it. A failure before the clipboard is opened leaves it as it was;
 // a refused hand-over comes after it was emptied, and leaves it empty.
 #include <gtest/gtest.h>
 #include <standin.h>
@@ -46,6 +46,8 @@ TEST_P(ClipboardFailure, ReturnsZeroAndFreesTheBlock) {
 
 const FailureCase failure_cases[] = {
     {"alloc_fails", standin_fail_global_alloc, true},
+    // The locale's block, had before the clipboard is opened.
+    {"locale_alloc_fails", [](int n) { standin_fail_global_alloc_after(n ? 1 : 0, n); }, true},
     {"lock_fails", standin_fail_global_lock, true},
     {"set_refused", standin_fail_set_clipboard_data, false},
 };

@@ -2,6 +2,8 @@
 // natively, the real one under Wine.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 
 #include "common/clipboard_text.h"
@@ -36,6 +38,27 @@ TEST(ClipboardText, TextArrivesByteForByte) {
         EXPECT_GE(block_bytes, c.text.size() + 1) << c.name;
         EXPECT_EQ(GetClipboardOwner(), test_window()) << c.name;
     }
+}
+
+// The text's locale goes with it: the system's default, whose code page
+// the text is in, so that a Unicode program pasting it reads it right
+// whatever keyboard layout was active.
+TEST(ClipboardText, LocaleIsTheSystemDefault) {
+    ASSERT_TRUE(put_clipboard_text(sentinel));
+    // "フィルタ設定", code page 932.
+    ASSERT_EQ(copy_text_to_clipboard(test_window(), "\x83\x74\x83\x42\x83\x8B\x83\x5E\x90\xDD\x92\xE8\n"), 1);
+    std::string locale;
+    ASSERT_TRUE(read_clipboard_block(CF_LOCALE, &locale));
+    ASSERT_GE(locale.size(), sizeof(LCID));
+    LCID held;
+    memcpy(&held, locale.data(), sizeof held);
+    EXPECT_EQ(held, GetSystemDefaultLCID());
+    if (!clipboard_converts_text()) return;  // the stand-in makes no Unicode text
+    std::string unicode;
+    ASSERT_TRUE(read_clipboard_block(CF_UNICODETEXT, &unicode));
+    const std::u16string expected = u"\u30D5\u30A3\u30EB\u30BF\u8A2D\u5B9A\n";  // フィルタ設定
+    ASSERT_GE(unicode.size(), (expected.size() + 1) * 2);
+    EXPECT_EQ(memcmp(unicode.data(), expected.c_str(), (expected.size() + 1) * 2), 0);
 }
 
 TEST(ClipboardText, EmptyTextEmptiesTheClipboard) {

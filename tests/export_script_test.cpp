@@ -20,6 +20,9 @@ namespace {
 const std::string same_file_text =  // テンプレートと同じファイルには書き出せません
     "\x83\x65\x83\x93\x83\x76\x83\x8C\x81\x5B\x83\x67\x82\xC6\x93\xAF\x82\xB6\x83\x74\x83\x40"
     "\x83\x43\x83\x8B\x82\xC9\x82\xCD\x8F\x91\x82\xAB\x8F\x6F\x82\xB9\x82\xDC\x82\xB9\x82\xF1";
+const std::string source_video_text =  // ソース動画と同じファイルには書き出せません
+    "\x83\x5C\x81\x5B\x83\x58\x93\xAE\x89\xE6\x82\xC6\x93\xAF\x82\xB6\x83\x74\x83\x40\x83"
+    "\x43\x83\x8B\x82\xC9\x82\xCD\x8F\x91\x82\xAB\x8F\x6F\x82\xB9\x82\xDC\x82\xB9\x82\xF1";
 const std::string template_open_text =  // テンプレートファイルを開けませんでした
     "\x83\x65\x83\x93\x83\x76\x83\x8C\x81\x5B\x83\x67\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xF0"
     "\x8A\x4A\x82\xAF\x82\xDC\x82\xB9\x82\xF1\x82\xC5\x82\xB5\x82\xBD";
@@ -118,6 +121,18 @@ TEST_F(ExportScript, FirstExportOffersEmptyDefaultsAndRemembersResolvedPaths) {
                                    "dlg_get_save_name", "ini_save_str input_file", "ini_save_str output_file"}));
 }
 
+// A module that sets the runtime's default file mode to binary changes
+// nothing: the template is still read, and the script written, as text.
+TEST_F(ExportScript, BinaryDefaultFileModeChangesNothing) {
+    if (!set_binary_default_mode()) GTEST_SKIP() << "no process-wide file mode in this lane";
+    ASSERT_TRUE(write_file(template_file, "a\r\nb%T\x1A" "after"));
+    BoxRecorder recorder;
+    run();
+    restore_text_default_mode();
+    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_EQ(read_file(script_file), "a\r\nbTrim(0,99)++Trim(200,299)\r\n");
+}
+
 struct ProposalCase {
     const char *name;
     const char *remembered_script;  // ini "output_file"; null: none
@@ -194,6 +209,20 @@ const EarlyCase early_cases[] = {
          t.host.save_answer = t.dir + "link.avs";
      },
      &same_file_text, "dlg_get_save_name"},
+    // The source video picked with "all files": its bytes stay.
+    {"script_is_the_source_video",
+     [](ExportScript &t) {
+         ASSERT_TRUE(write_file(t.host.sources[0], "RIFF video bytes"));
+         t.host.save_answer = t.host.sources[0];
+     },
+     &source_video_text, "dlg_get_save_name"},
+    {"script_is_a_hard_link_to_the_source_video",
+     [](ExportScript &t) {
+         ASSERT_TRUE(write_file(t.host.sources[0], "RIFF video bytes"));
+         ASSERT_TRUE(make_hard_link(t.dir + "TAKE2.AVS", t.host.sources[0]));
+         t.host.save_answer = t.dir + "TAKE2.AVS";
+     },
+     &source_video_text, "dlg_get_save_name"},
 };
 
 void PrintTo(const EarlyCase &c, std::ostream *os) { *os << c.name; }

@@ -1,5 +1,6 @@
-// module_base_name: which bytes separate, which extensions go, and the
-// bound of the scan, on a buffer of exactly 1024 bytes.
+// module_base_name: which bytes separate (never the second byte of a
+// double-byte character), which extensions go, and the bound of the scan,
+// on a buffer of exactly 1024 bytes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,8 +31,13 @@ const BaseNameCase base_name_cases[] = {
     {"lone_dot", ".", "."},
     {"one_byte_extension", "C:\\x\\a.b", "a"},
     {"forward_slash_does_not_separate", "C:/dir/abc.auf", "C:/dir/abc"},
-    // "ソ" is 83 5C: its second byte separates like any backslash.
-    {"trail_byte_5c_separates", "C:\\dir\\\x83\x5C" "ft.auf", "ft"},
+    // "表", "ソ" and "予" end in the byte 0x5C, which is no backslash there.
+    {"hyou_ji", "C:\\dir\\\x95\x5C\x8E\xA6.auf", "\x95\x5C\x8E\xA6"},            // 表示
+    {"so", "C:\\dir\\\x83\x5C.auf", "\x83\x5C"},                                      // ソ
+    {"yo_bi", "C:\\dir\\\x97\x5C\x94\xF5.auf", "\x97\x5C\x94\xF5"},               // 予備
+    {"so_in_folder_name", "C:\\\x83\x5C\\ft.auf", "ft"},
+    {"so_then_more", "C:\\dir\\\x83\x5C" "ft.auf", "\x83\x5C" "ft"},
+    {"lead_byte_before_the_nul_dropped", "C:\\dir\\ab\x83", "ab"},
     {"cp932_name_kept", "C:\\dir\\\x83\x74\x83\x42\x83\x8B\x83\x5E.auf",
      "\x83\x74\x83\x42\x83\x8B\x83\x5E"},
     {"z_drive", "Z:\\work\\plugins\\omblet.auf", "omblet"},
@@ -79,6 +85,9 @@ TEST(BaseName, LongPathIsItsFirst1023Bytes) {
          std::string(room - 6, 'a') + ".aufxy"},
         {"backslash_at_1022", std::string(1022, 'a') + "\\", ""},
         {"no_backslash", std::string(1023, 'b'), std::string(1023, 'b')},
+        // A double-byte character whose second byte would be byte 1023.
+        {"lead_byte_at_1022_dropped", std::string(1022, 'b') + "\x83", std::string(1022, 'b')},
+        {"so_at_1021", std::string(1021, 'b') + "\x83\x5C", std::string(1021, 'b') + "\x83\x5C"},
     };
     for (const LongCase &c : cases) {
         ASSERT_EQ(c.head.size(), 1023u) << c.name;

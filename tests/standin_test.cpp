@@ -60,35 +60,39 @@ TEST(StandinTextStream, ReadingFollowsWindowsTextMode) {
     };
     std::string dir = scratch_dir();
     for (const Case &c : cases) {
-        std::string path = dir + c.name + ".txt";
-        ASSERT_TRUE(write_file(path, c.file));
-        FILE *f = fopen(path.c_str(), "r");
-        ASSERT_NE(f, nullptr) << c.name;
-        std::string read;
-        int byte;
-        while ((byte = fgetc(f)) != -1) {
-            ASSERT_GE(byte, 0);
-            ASSERT_LE(byte, 255);
-            read += (char)byte;
+        for (const char *mode : {"r", "rt"}) {  // "t" says text, as the default is
+            std::string path = dir + c.name + ".txt";
+            ASSERT_TRUE(write_file(path, c.file));
+            FILE *f = fopen(path.c_str(), mode);
+            ASSERT_NE(f, nullptr) << c.name;
+            std::string read;
+            int byte;
+            while ((byte = fgetc(f)) != -1) {
+                ASSERT_GE(byte, 0);
+                ASSERT_LE(byte, 255);
+                read += (char)byte;
+            }
+            EXPECT_FALSE(ferror(f)) << c.name;
+            EXPECT_EQ(fclose(f), 0);
+            EXPECT_EQ(read, c.read) << c.name << " " << mode;
         }
-        EXPECT_FALSE(ferror(f)) << c.name;
-        EXPECT_EQ(fclose(f), 0);
-        EXPECT_EQ(read, c.read) << c.name;
     }
 }
 
 TEST(StandinTextStream, WritingTurnsLfIntoCrLf) {
-    std::string path = scratch_dir() + "out.txt";
-    FILE *f = fopen(path.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    fputs("a\nb\r\n", f);
-    fprintf(f, "%d\n", 7);
-    std::string big(10000, '\n');
-    fwrite(big.data(), 1, big.size(), f);
-    ASSERT_EQ(fclose(f), 0);
-    std::string expected = "a\r\nb\r\r\n7\r\n";
-    for (int i = 0; i < 10000; ++i) expected += "\r\n";
-    EXPECT_EQ(read_file(path), expected);
+    for (const char *mode : {"w", "wt"}) {
+        std::string path = scratch_dir() + mode + ".txt";
+        FILE *f = fopen(path.c_str(), mode);
+        ASSERT_NE(f, nullptr);
+        fputs("a\nb\r\n", f);
+        fprintf(f, "%d\n", 7);
+        std::string big(10000, '\n');
+        fwrite(big.data(), 1, big.size(), f);
+        ASSERT_EQ(fclose(f), 0);
+        std::string expected = "a\r\nb\r\r\n7\r\n";
+        for (int i = 0; i < 10000; ++i) expected += "\r\n";
+        EXPECT_EQ(read_file(path), expected);
+    }
 }
 
 TEST(StandinTextStream, WriteErrorsSurfaceAtCloseAndFoldersDoNotOpen) {

@@ -64,7 +64,9 @@ static BOOL run_export_script(UINT message, void *editp, FILTER *fp) {
     if (!host->dlg_get_load_name(template_path.path, template_filter, last_template.path))
         return 0;
     get_full_path(template_path.path, &template_path);
-    FILE *template_stream = fopen(template_path.path, "r");
+    // Text mode said in the mode, so that no module setting the runtime's
+    // default mode to binary can change line ends or the Ctrl-Z rule.
+    FILE *template_stream = fopen(template_path.path, "rt");
     if (!template_stream) {
         show_error(nullptr, VARSK_CAPTION, VARSK_TEMPLATE_OPEN_TEXT);
         return 0;
@@ -79,14 +81,21 @@ static BOOL run_export_script(UINT message, void *editp, FILTER *fp) {
         return 0;
     }
     get_full_path(output.path, &output);
-    // Opening the template itself for writing would empty it before a byte
-    // of it was read.
-    if (is_same_file(output.path, template_path.path)) {
-        fclose(template_stream);
-        show_error(nullptr, VARSK_CAPTION, VARSK_SAME_FILE_TEXT);
-        return 0;
+    // The script may be neither the template, which opening it for writing
+    // would empty before a byte of it was read, nor the source video it is
+    // written for (picked with "all files"), under any name.
+    FILE_IDENTITY script_file;
+    if (get_file_identity(output.path, &script_file)) {
+        LPCSTR refusal = names_file(template_path.path, &script_file) ? VARSK_SAME_FILE_TEXT
+                         : names_file(source.path, &script_file)      ? VARSK_SOURCE_VIDEO_TEXT
+                                                                      : nullptr;
+        if (refusal) {
+            fclose(template_stream);
+            show_error(nullptr, VARSK_CAPTION, refusal);
+            return 0;
+        }
     }
-    FILE *script_stream = fopen(output.path, "w");
+    FILE *script_stream = fopen(output.path, "wt");
     if (!script_stream) {
         fclose(template_stream);
         show_error(nullptr, VARSK_CAPTION, VARSK_SCRIPT_CREATE_TEXT);

@@ -5,9 +5,18 @@
 
 #include <windows.h>
 
-// True when both paths name existing files and those are one file: the
-// same volume serial number and file index. A path that names no file yet
-// is no other file.
-bool is_same_file(LPCSTR path, LPCSTR other_path);
+// A file as the file system knows it, whatever name reached it.
+struct FILE_IDENTITY {
+    DWORD volume_serial_number;
+    DWORD index_high;
+    DWORD index_low;
+};
+
+// Fills identity for the existing file at path; false when it cannot be
+// looked at (a path that names no file yet, for one).
+bool get_file_identity(LPCSTR path, FILE_IDENTITY *identity);
+
+// True when path names an existing file that is identity's file.
+bool names_file(LPCSTR path, const FILE_IDENTITY *identity);
 
 #endif

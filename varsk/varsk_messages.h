@@ -11,6 +11,7 @@
 // Texts in code page 932, shown as they are, in boxes without an owner.
 extern const char VARSK_CAPTION[];              // "Varsk"
 extern const char VARSK_SAME_FILE_TEXT[];       // script path is the template
+extern const char VARSK_SOURCE_VIDEO_TEXT[];    // script path is the source video
 extern const char VARSK_TEMPLATE_OPEN_TEXT[];   // template cannot be read
 extern const char VARSK_SCRIPT_CREATE_TEXT[];   // script cannot be created
 extern const char VARSK_SCRIPT_WRITE_TEXT[];    // script incomplete

@@ -42,6 +42,8 @@ long standin_live_global_blocks(void);
 // Failure injection for tests: the next n calls of the named service fail
 // as Windows lets them fail. Zero clears.
 void standin_fail_global_alloc(int n);
+// The same after the next passing calls of GlobalAlloc have succeeded.
+void standin_fail_global_alloc_after(int passing, int n);
 void standin_fail_global_lock(int n);
 void standin_fail_set_clipboard_data(int n);
 

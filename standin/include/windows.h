@@ -15,6 +15,7 @@
 typedef int BOOL;
 typedef unsigned int UINT;
 typedef uint32_t DWORD;
+typedef DWORD LCID;
 typedef unsigned char BYTE;
 typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
@@ -48,6 +49,8 @@ typedef intptr_t (*FARPROC)(void);
 #define GMEM_MOVEABLE 0x0002
 #define GMEM_DDESHARE 0x2000
 #define CF_TEXT 1
+#define CF_UNICODETEXT 13  // what Windows makes of CF_TEXT; the stand-in makes nothing
+#define CF_LOCALE 16
 
 #define FILE_READ_ATTRIBUTES 0x80
 #define FILE_SHARE_READ 0x1
@@ -125,6 +128,10 @@ BOOL WINAPI CloseClipboard(void);
 DWORD WINAPI GetFullPathNameA(LPCSTR path, DWORD size, LPSTR out,
                               LPSTR *file_part);
 int WINAPI lstrlenA(LPCSTR text);
+
+// The system's default locale: Japanese (0x0411), whose ANSI code page is
+// 932, the stand-in's.
+LCID WINAPI GetSystemDefaultLCID(void);
 
 // True when c begins a double-byte character of the ANSI code page (932).
 BOOL WINAPI IsDBCSLeadByte(BYTE c);

@@ -24,7 +24,8 @@ struct GLOBAL_BLOCK {
 
 namespace {
 
-int failing_allocs;      // next GlobalAlloc calls to refuse
+int passing_allocs;      // next GlobalAlloc calls to let through first
+int failing_allocs;      // GlobalAlloc calls to refuse after those
 int failing_locks;       // next GlobalLock calls to refuse
 
 // The blocks allocated and not freed. Never destroyed: a block may still
@@ -56,7 +57,9 @@ void standin_global_release(HGLOBAL handle) {
 }
 
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
-    if (failing_allocs > 0) {
+    if (passing_allocs > 0) {
+        --passing_allocs;
+    } else if (failing_allocs > 0) {
         --failing_allocs;
         return nullptr;
     }
@@ -115,6 +118,11 @@ SIZE_T WINAPI GlobalSize(HGLOBAL handle) {
 
 long standin_live_global_blocks(void) { return (long)live_blocks().size(); }
 
-void standin_fail_global_alloc(int n) { failing_allocs = n; }
+void standin_fail_global_alloc(int n) { standin_fail_global_alloc_after(0, n); }
+
+void standin_fail_global_alloc_after(int passing, int n) {
+    passing_allocs = n > 0 ? passing : 0;
+    failing_allocs = n;
+}
 
 void standin_fail_global_lock(int n) { failing_locks = n; }

@@ -16,6 +16,11 @@ bool set_current_directory(const std::string &dos);
 bool make_hard_link(const std::string &link, const std::string &target);
 // True while some handle or stream of this process has the file open.
 bool file_is_open(const std::string &dos);
+// Sets the C runtime's process-wide default file mode to binary, as a
+// module loaded beside the plug-ins can; false where there is no such
+// setting (natively). The text mode comes back with restore_text_mode.
+bool set_binary_default_mode(void);
+void restore_text_default_mode(void);
 
 // While it lives, path() names a file that opens for writing but cannot
 // take what is written, as a full disk: natively the device Z:\dev\full,

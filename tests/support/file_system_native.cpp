@@ -50,6 +50,10 @@ bool file_is_open(const std::string &dos) {
     return open;
 }
 
+// The stand-in's fopen knows no default mode: a mode without "b" is text.
+bool set_binary_default_mode(void) { return false; }
+void restore_text_default_mode(void) {}
+
 UnwritableFile::UnwritableFile() : path_("Z:\\dev\\full") {}
 
 UnwritableFile::~UnwritableFile() {}

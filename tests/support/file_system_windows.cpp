@@ -1,5 +1,7 @@
 // Windows lane: the system's own calls. An open file is one that cannot
 // be opened without sharing; an unwritable one is a pipe nobody reads.
+#include <fcntl.h>
+#include <stdlib.h>
 #include <windows.h>
 
 #include "tests/support/file_system.h"
@@ -49,6 +51,15 @@ DWORD WINAPI serve_pipe(LPVOID context) {
 }
 
 }  // namespace
+
+// The C runtime DLL's own setting, which every module of the process
+// shares.
+bool set_binary_default_mode(void) {
+    *__p__fmode() = _O_BINARY;
+    return true;
+}
+
+void restore_text_default_mode(void) { *__p__fmode() = _O_TEXT; }
 
 UnwritableFile::UnwritableFile() {
     static int made;  // a name of its own for each

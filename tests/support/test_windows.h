@@ -11,6 +11,10 @@ HWND test_window(void);
 // A second, different one, for "another program": the clipboard watcher's.
 HWND other_test_window(void);
 
+// Whether the system makes the other text formats (CF_UNICODETEXT) of a
+// CF_TEXT on the clipboard, as Windows does; the stand-in does not.
+bool clipboard_converts_text(void);
+
 // While it lives, another window holds the clipboard open: on Windows a
 // window of a second thread, natively other_test_window().
 class ClipboardHolder {

@@ -11,3 +11,5 @@ HWND test_window(void) {
 }
 
 HWND other_test_window(void) { return watch_window(); }
+
+bool clipboard_converts_text(void) { return true; }
