@@ -109,7 +109,7 @@ void run(SCRIPT_EXPORT *e) {
     if (!wide_of_ansi(last_template.path, picked, PATH_TEXT_SIZE)) picked[0] = L'\0';
     if (!ask_open_path(e->owner, TEMPLATE_FILTER2, picked, PATH_TEXT_SIZE)) return finish(e, nullptr);
     if (!picked_record(picked, &template_path)) return finish(e, VARSK_PATH_NOT_ANSI_TEXT);
-    e->template_stream = fopen(template_path.path, "r");
+    e->template_stream = fopen(template_path.path, "rt");
     if (!e->template_stream) return finish(e, VARSK_TEMPLATE_OPEN_TEXT);
 
     char default_script_name[PATH_TEXT_SIZE];
@@ -117,10 +117,15 @@ void run(SCRIPT_EXPORT *e) {
     if (!wide_of_ansi(default_script_name, picked, PATH_TEXT_SIZE)) picked[0] = L'\0';
     if (!ask_save_path(e->owner, SCRIPT_FILTER2, picked, PATH_TEXT_SIZE)) return finish(e, nullptr);
     if (!picked_record(picked, &output)) return finish(e, VARSK_PATH_NOT_ANSI_TEXT);
-    // Opening the template or the video for writing would empty it.
-    if (is_same_file(output.path, template_path.path)) return finish(e, VARSK_SAME_FILE_TEXT);
-    if (is_same_file(output.path, source.path)) return finish(e, VARSK_SOURCE_OVERWRITE_TEXT);
-    e->script_stream = fopen(output.path, "w");
+    // The script may be neither the template nor the source video, under
+    // any name: opening either for writing would empty it.
+    FILE_IDENTITY script_file;
+    if (get_file_identity(output.path, &script_file)) {
+        if (names_file(template_path.path, &script_file)) return finish(e, VARSK_SAME_FILE_TEXT);
+        if (names_file(source.path, &script_file)) return finish(e, VARSK_SOURCE_VIDEO_TEXT);
+    }
+    // Text mode said in the mode, as the 1.x command says it.
+    e->script_stream = fopen(output.path, "wt");
     if (!e->script_stream) return finish(e, VARSK_SCRIPT_CREATE_TEXT);
 
     VARSK2_TRIM trim = {&e->read, e->owner};

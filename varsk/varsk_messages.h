@@ -22,11 +22,9 @@ extern const char VARSK_NO_MEMORY_TEXT[];       // no memory for the frames
 extern const char VARSK_STATUS_FAILED_TEXT[];   // a selected frame's status
 extern const char VARSK_MIXED_SOURCES_TEXT[];   // ends with the full stop
 
-// AviUtl2 (varsk.aux2): a path the system's code page cannot hold, a
-// script that would overwrite the source video, and why a Trim list cannot
-// be made from the timeline (caption "Varsk").
+// AviUtl2 (varsk.aux2): a path the system's code page cannot hold, and
+// why a Trim list cannot be made from the timeline (caption "Varsk").
 extern const char VARSK_PATH_NOT_ANSI_TEXT[];
-extern const char VARSK_SOURCE_OVERWRITE_TEXT[];
 extern const TIMELINE_MESSAGES VARSK_TIMELINE_MESSAGES;
 
 #endif

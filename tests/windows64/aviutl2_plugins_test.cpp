@@ -307,7 +307,7 @@ TEST_F(ScriptExport, RefusedPathsWriteNothing) {
     EXPECT_EQ("box Varsk: テンプレートと同じファイルには書き出せません\n", r.err);
     EXPECT_EQ(script_template, file("template.txt"));
     r = script(real, "source.avi");
-    EXPECT_EQ("box Varsk: 元の動画ファイルには書き出せません\n", r.err);
+    EXPECT_EQ("box Varsk: ソース動画と同じファイルには書き出せません\n", r.err);
     EXPECT_EQ("not a video", file("source.avi"));
     EXPECT_FALSE(exists("data\\varsk.ini"));
 }
