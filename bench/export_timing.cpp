@@ -38,7 +38,7 @@ void empty_clipboard() {
 void time_beside_floor(const std::string &name, double goal, const std::function<void()> &run_case,
                        const std::function<void()> &run_floor,
                        const std::function<void()> &after_case = [] {}) {
-    FLOOR_ROW row = {name, 1e30, 1e30, goal};
+    FloorRow row = {name, 1e30, 1e30, goal};
     for (int turn = 0; turn < turns; ++turn) {
         double case_ms = ms_of(run_case);
         after_case();
@@ -52,24 +52,23 @@ void time_beside_floor(const std::string &name, double goal, const std::function
 
 void time_trim_export(int bits, TRIM_CLIP_KIND kind) {
     int frame_n = 1 << bits;
-    set_trim_clip(frame_n, kind);
-    EXFUNC host;
-    FILTER fp = trim_clip_filter(&host);
+    ScriptedHost host;
+    set_trim_clip(&host, frame_n, kind);
     std::string name = "Trim export, 2^" + std::to_string(bits) + " frames, " +
                        (kind == TRIM_CLIP_WORST ? "every frame its own run" : "runs of 1,000 frames");
-    take_status_calls();
+    take_status_calls(&host);
     time_beside_floor(
         name, 1.25,
         [&] {
-            export_trim(nullptr, WM_FILTER_EXPORT, 0, 0, nullptr, &fp);
-            long calls = take_status_calls();
+            export_trim(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
+            long calls = take_status_calls(&host);
             if (calls != frame_n)
                 fail_floor_case(name, std::to_string(calls) + " frame status calls for " +
                                           std::to_string(frame_n) + " selected frames");
         },
         [&] {
-            trim_export_floor(&fp);
-            take_status_calls();
+            trim_export_floor(&host);
+            take_status_calls(&host);
         },
         empty_clipboard);
 }
@@ -79,11 +78,10 @@ void time_script_export(bool path_codes) {
     const std::string script_file = "export_timing_script.avs";
     const std::string copy_file = "export_timing_copy.txt";
     write_bytes(template_file, crlf_template(16 << 20, path_codes));
-    EXFUNC host;
-    FILTER fp = trim_clip_filter(&host);  // no "%T" in these templates
+    ScriptedHost host;  // no "%T" in these templates
     time_beside_floor(
         path_codes ? "Script export, 16 MiB, a path code every 80 bytes" : "Script export, 16 MiB, plain text",
-        2.0, [&] { expand_template_file(template_file, script_file, &fp); },
+        2.0, [&] { expand_template_file(template_file, script_file, &host); },
         [&] { copy_text_file(template_file, copy_file); });
     for (const std::string &f : {template_file, script_file, copy_file}) remove(f.c_str());
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/beside_floor.h"
-#include "host_side/host_records.h"
+#include "host_side/scripted_host.h"
 #include "common/host.h"
 #include "omblet/export_filter_settings.h"
 #include "omblet/filter_line.h"
@@ -22,48 +22,36 @@
 namespace {
 
 // filter_n filters, each with track_n track bars and check_n check boxes,
-// all on and all qualifying.
-struct BenchHost {
-    std::vector<FILTER> filters;
-    std::vector<std::string> names;
+// all on and all qualifying, in host.
+struct BenchFilters {
+    std::vector<HostFilter> filters;
     std::vector<int> track, check;
 };
-BenchHost bench_host;
+BenchFilters bench_host;
 
 void set_up(int filter_n, int track_n, int check_n) {
-    bench_host = BenchHost();
+    bench_host = BenchFilters();
     bench_host.track.assign((size_t)track_n, 0);
     for (int j = 0; j < track_n; ++j) bench_host.track[(size_t)j] = j * 37 - 500;
     bench_host.check.assign((size_t)check_n, 1);
     for (int j = 0; j < check_n; j += 3) bench_host.check[(size_t)j] = 0;
-    for (int id = 0; id < filter_n; ++id) bench_host.names.push_back("Filter number " + std::to_string(id));
+    bench_host.filters.resize((size_t)filter_n);
     for (int id = 0; id < filter_n; ++id) {
-        FILTER f = {};
-        f.name = bench_host.names[(size_t)id].data();
-        f.track_n = track_n;
-        f.track = bench_host.track.data();
-        f.check_n = (int)bench_host.check.size();
-        f.check = bench_host.check.data();
-        bench_host.filters.push_back(f);
+        HostFilter &f = bench_host.filters[(size_t)id];
+        f.name = "Filter number " + std::to_string(id);
+        f.as_given = true;  // all share one track and one check array
+        f.filter.name = &f.name[0];
+        f.filter.track_n = track_n;
+        f.filter.track = bench_host.track.data();
+        f.filter.check_n = (int)bench_host.check.size();
+        f.filter.check = bench_host.check.data();
     }
 }
 
-BOOL is_editing(void *) { return TRUE; }
-BOOL get_sys_info(void *, SYS_INFO *info) {
-    fill_sys_info(info, (int)bench_host.filters.size());
-    return TRUE;
-}
-FILTER *get_filterp(int id) { return &bench_host.filters[(size_t)id]; }
-BOOL is_filter_active(FILTER *) { return TRUE; }
-
-// The exporter's own FILTER, whose services (in *exfunc) are the above.
-FILTER bench_filter(EXFUNC *exfunc) {
-    *exfunc = {};
-    exfunc->is_editing = is_editing;
-    exfunc->get_sys_info = get_sys_info;
-    exfunc->get_filterp = get_filterp;
-    exfunc->is_filter_active = is_filter_active;
-    return filter_with_services(exfunc);
+// The scripted host's filters: those of set_up.
+void host_filters(ScriptedHost *host) {
+    host->filters.clear();
+    for (HostFilter &f : bench_host.filters) host->filters.push_back(&f);
 }
 
 // Lines of every filter into a text that starts in 4096 bytes, as the
@@ -72,7 +60,7 @@ size_t build_lines() {
     char buffer[4096];
     SETTINGS_TEXT text;
     settings_text_start(&text, buffer, sizeof buffer);
-    for (const FILTER &f : bench_host.filters) append_filter_line(&text, "grainmask", &f);
+    for (const HostFilter &f : bench_host.filters) append_filter_line(&text, "grainmask", &f.filter);
     size_t length = text.length;
     benchmark::DoNotOptimize(text.bytes);
     settings_text_release(&text);
@@ -92,11 +80,14 @@ BENCHMARK(BM_FilterLines)->Args({64, 8})->Args({1024, 8})->Args({1024, 64})->Arg
 // allocated once, for the longest values there are.
 void floor_lines() {
     size_t bound = 0;
-    for (const FILTER &f : bench_host.filters)
+    for (const HostFilter &host_filter : bench_host.filters) {
+        const FILTER &f = host_filter.filter;
         bound += 16 + strlen(f.name) + 12 * (size_t)f.track_n + 6 * (size_t)f.check_n;
+    }
     char *text = (char *)malloc(bound + 1);
     char *end = text;
-    for (const FILTER &f : bench_host.filters) {
+    for (const HostFilter &host_filter : bench_host.filters) {
+        const FILTER &f = host_filter.filter;
         memcpy(end, "AU_grainmask", 12);
         end += 12;
         char separator = '(';
@@ -129,7 +120,8 @@ void floor_lines() {
 // call: far more than the filter's line costs.
 void module_lookups() {
     char module[1024];
-    for (const FILTER &f : bench_host.filters) GetModuleFileNameA(f.dll_hinst, module, sizeof module);
+    for (const HostFilter &f : bench_host.filters)
+        GetModuleFileNameA(f.filter.dll_hinst, module, sizeof module);
     benchmark::DoNotOptimize(module);
 }
 
@@ -139,8 +131,8 @@ void module_lookups() {
 void BM_FilterSettings(benchmark::State &state) {
     set_up(10000, 16, 8);
     bool whole_command = state.range(0) != 0;
-    EXFUNC exfunc;
-    FILTER fp = bench_filter(&exfunc);
+    ScriptedHost host;
+    host_filters(&host);
     run_beside_floor(
         state,
         whole_command ? "Filter settings export, 10,000 filters x (16 + 8) values, floor with the module lookups"
@@ -148,7 +140,7 @@ void BM_FilterSettings(benchmark::State &state) {
         1.5,
         [&] {
             if (whole_command)
-                export_filter_settings(nullptr, WM_FILTER_EXPORT, 0, 0, nullptr, &fp);
+                export_filter_settings(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
             else
                 build_lines();
         },
@@ -162,9 +154,9 @@ BENCHMARK(BM_FilterSettings)->Arg(0)->Arg(1)->UseManualTime()->MinTime(1)->Unit(
 // The whole command at other sizes.
 void BM_ExportFilterSettings(benchmark::State &state) {
     set_up((int)state.range(0), (int)state.range(1), (int)state.range(1) / 4 + 1);
-    EXFUNC exfunc;
-    FILTER fp = bench_filter(&exfunc);
-    for (auto _ : state) export_filter_settings(nullptr, WM_FILTER_EXPORT, 0, 0, nullptr, &fp);
+    ScriptedHost host;
+    host_filters(&host);
+    for (auto _ : state) export_filter_settings(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
     state.SetItemsProcessed((int64_t)(state.iterations() * bench_host.filters.size()));
 }
 BENCHMARK(BM_ExportFilterSettings)->Args({64, 8})->Args({1024, 8})->Args({16384, 64});

@@ -5,13 +5,13 @@
 
 namespace {
 
-std::vector<FLOOR_ROW> rows;
+std::vector<FloorRow> rows;
 std::vector<std::string> failures;
 
 }  // namespace
 
-void add_floor_row(const FLOOR_ROW &row) {
-    for (FLOOR_ROW &r : rows) {
+void add_floor_row(const FloorRow &row) {
+    for (FloorRow &r : rows) {
         if (r.name == row.name) {
             r = row;
             return;
@@ -27,7 +27,7 @@ void fail_floor_case(const std::string &name, const std::string &why) {
 bool print_floor_table(FILE *out) {
     if (rows.empty() && failures.empty()) return true;
     fprintf(out, "\n| case | time | floor | ratio | goal |\n|---|---:|---:|---:|---|\n");
-    for (const FLOOR_ROW &r : rows) {
+    for (const FloorRow &r : rows) {
         double ratio = r.case_ms / r.floor_ms;
         bool over = ratio > r.goal;
         fprintf(out, "| %s | %.1f ms | %.1f ms | %.2f | <= %.2f%s |\n", r.name.c_str(), r.case_ms,

@@ -9,7 +9,7 @@
 
 #include <string>
 
-struct FLOOR_ROW {
+struct FloorRow {
     std::string name;  // the case
     double case_ms;    // best time of the case
     double floor_ms;   // best time of its floor
@@ -17,7 +17,7 @@ struct FLOOR_ROW {
 };
 
 // Records a row; a row of the same name is replaced (the last run counts).
-void add_floor_row(const FLOOR_ROW &row);
+void add_floor_row(const FloorRow &row);
 
 // Notes a broken case (a wrong result, a wrong number of host calls): the
 // table then fails.

@@ -32,8 +32,8 @@ std::string list_session(int frames) {
 void BM_ReadRunsSession(benchmark::State &state) {
     std::string text = runs_session((int)state.range(0));
     for (auto _ : state) {
-        SESSION session;
-        SESSION_ERROR error;
+        Session session;
+        SessionError error;
         if (!parse_session(text, &session, &error)) state.SkipWithError(error.message.c_str());
         benchmark::DoNotOptimize(session.frame_n);
     }
@@ -44,8 +44,8 @@ BENCHMARK(BM_ReadRunsSession)->Arg(1)->Arg(65536)->Unit(benchmark::kMillisecond)
 void BM_ReadListSession(benchmark::State &state) {
     std::string text = list_session((int)state.range(0));
     for (auto _ : state) {
-        SESSION session;
-        SESSION_ERROR error;
+        Session session;
+        SessionError error;
         if (!parse_session(text, &session, &error)) state.SkipWithError(error.message.c_str());
         benchmark::DoNotOptimize(session.frame_n);
     }
@@ -55,8 +55,8 @@ BENCHMARK(BM_ReadListSession)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 // Every frame's status, as a Trim export of the whole clip asks for them.
 void BM_FrameStatusOfEveryFrame(benchmark::State &state) {
-    SESSION session;
-    SESSION_ERROR error;
+    Session session;
+    SessionError error;
     if (!parse_session(runs_session((int)state.range(0)), &session, &error))
         state.SkipWithError(error.message.c_str());
     for (auto _ : state) {

@@ -10,42 +10,32 @@
 
 #include "bench/beside_floor.h"
 #include "bench/template_files.h"
-#include "host_side/host_records.h"
+#include "host_side/scripted_host.h"
 
 namespace {
 
 // A selection of frame_n frames of one file, a cut every ten frames: the
 // Trim list of "%T" has frame_n / 10 calls.
-int frame_n = 0;
-int bench_get_frame_n(void *) { return frame_n; }
-BOOL bench_get_select_frame(void *, int *first, int *last) {
-    *first = 0;
-    *last = frame_n - 1;
-    return TRUE;
-}
-BOOL bench_get_frame_status(void *, int frame, FRAME_STATUS *status) {
-    fill_frame_status(status, frame / 10 * 20 + frame % 10);
-    return TRUE;
-}
-
-FILTER bench_filter(EXFUNC *exfunc) {
-    *exfunc = {};
-    exfunc->get_frame_n = bench_get_frame_n;
-    exfunc->get_select_frame = bench_get_select_frame;
-    exfunc->get_frame_status = bench_get_frame_status;
-    return filter_with_services(exfunc);
+void set_selection(ScriptedHost *host, int frame_n) {
+    host->frame_n_override = frame_n;
+    host->frame_video = [](int frame, int *video) {
+        *video = frame / 10 * 20 + frame % 10;
+        return true;
+    };
+    host->select_first = 0;
+    host->select_last = frame_n - 1;
 }
 
 // A scratch folder for one benchmark, removed with its files afterwards:
 // the template, the script, and the floor's copy.
-struct SCRATCH {
+struct Scratch {
     char unix_dir[32];  // Linux name, for the clean-up
     std::string dos;    // the same folder as the plug-in names it, with "\\"
     std::string template_file, script_file, copy_file;  // DOS names
 };
 
-SCRATCH make_scratch() {
-    SCRATCH scratch = {"/tmp/varsk_bench_XXXXXX", "Z:", "", "", ""};
+Scratch make_scratch() {
+    Scratch scratch = {"/tmp/varsk_bench_XXXXXX", "Z:", "", "", ""};
     if (!mkdtemp(scratch.unix_dir)) abort();
     for (const char *p = scratch.unix_dir; *p; ++p) scratch.dos += *p == '/' ? '\\' : *p;
     scratch.dos += '\\';
@@ -55,27 +45,26 @@ SCRATCH make_scratch() {
     return scratch;
 }
 
-void remove_scratch(const SCRATCH &scratch) {
+void remove_scratch(const Scratch &scratch) {
     std::string dir = scratch.unix_dir;
     for (const char *name : {"/template.txt", "/script.avs", "/copy.txt"}) unlink((dir + name).c_str());
     rmdir(scratch.unix_dir);
 }
 
 // Expands template_bytes once per iteration.
-void expand_file(benchmark::State &state, const std::string &template_bytes) {
-    SCRATCH scratch = make_scratch();
+void expand_file(benchmark::State &state, const std::string &template_bytes, int frame_n) {
+    Scratch scratch = make_scratch();
     write_bytes(scratch.template_file, template_bytes);
-    EXFUNC exfunc;
-    FILTER fp = bench_filter(&exfunc);
-    for (auto _ : state) expand_template_file(scratch.template_file, scratch.script_file, &fp);
+    ScriptedHost host;
+    set_selection(&host, frame_n);
+    for (auto _ : state) expand_template_file(scratch.template_file, scratch.script_file, &host);
     remove_scratch(scratch);
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)template_bytes.size());
 }
 
 // Plain script text, 80-byte CR LF lines, no codes.
 void BM_PlainText(benchmark::State &state) {
-    frame_n = 1;
-    expand_file(state, crlf_template((size_t)state.range(0), false));
+    expand_file(state, crlf_template((size_t)state.range(0), false), 1);
 }
 BENCHMARK(BM_PlainText)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
@@ -83,16 +72,14 @@ BENCHMARK(BM_PlainText)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 void BM_PathCodes(benchmark::State &state) {
     std::string bytes;
     while (bytes.size() < (size_t)state.range(0)) bytes += "%V|%U|%v|%u|%S|%R|%s|%r|%%\n";
-    frame_n = 1;
-    expand_file(state, bytes);
+    expand_file(state, bytes, 1);
 }
 BENCHMARK(BM_PathCodes)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 // One "%T" over a selection of range(0) frames.
 void BM_TrimList(benchmark::State &state) {
-    frame_n = (int)state.range(0);
-    expand_file(state, "a=%T\n");
-    state.counters["frames/s"] = benchmark::Counter((double)frame_n, benchmark::Counter::kIsIterationInvariantRate);
+    expand_file(state, "a=%T\n", (int)state.range(0));
+    state.counters["frames/s"] = benchmark::Counter((double)state.range(0), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_TrimList)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -101,14 +88,13 @@ BENCHMARK(BM_TrimList)->Arg(1000000)->Unit(benchmark::kMillisecond);
 void BM_ScriptExport(benchmark::State &state) {
     bool path_codes = state.range(0) != 0;
     std::string template_bytes = crlf_template(16 << 20, path_codes);
-    SCRATCH scratch = make_scratch();
+    Scratch scratch = make_scratch();
     write_bytes(scratch.template_file, template_bytes);
-    EXFUNC exfunc;
-    FILTER fp = bench_filter(&exfunc);
-    frame_n = 1;
+    ScriptedHost host;
+    set_selection(&host, 1);
     run_beside_floor(
         state, path_codes ? "Script export, 16 MiB, a path code every 80 bytes" : "Script export, 16 MiB, plain text",
-        2.0, [&] { expand_template_file(scratch.template_file, scratch.script_file, &fp); },
+        2.0, [&] { expand_template_file(scratch.template_file, scratch.script_file, &host); },
         [&] { copy_text_file(scratch.template_file, scratch.copy_file); });
     remove_scratch(scratch);
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)template_bytes.size());

@@ -21,7 +21,7 @@ void write_bytes(const std::string &path, const std::string &bytes) {
 }
 
 void expand_template_file(const std::string &template_path, const std::string &script_path,
-                          FILTER *fp) {
+                          ScriptedHost *host) {
     static FULL_PATH output, source;
     if (!output.length) {
         get_full_path("D:\\enc\\ep01.avs", &output);
@@ -30,7 +30,7 @@ void expand_template_file(const std::string &template_path, const std::string &s
     FILE *template_stream = fopen(template_path.c_str(), "r");
     FILE *script_stream = fopen(script_path.c_str(), "w");
     if (!template_stream || !script_stream) abort();
-    expand_template(template_stream, script_stream, &output, &source, fp, nullptr);
+    expand_template(template_stream, script_stream, &output, &source, &host->fp, host->editp());
     if (fclose(template_stream) != 0 || fclose(script_stream) != 0) abort();
 }
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "common/host.h"
+#include "host_side/scripted_host.h"
 
 // At least bytes bytes of 80-byte lines with CR LF line ends: plain text,
 // or with a path code ("%V") in each line.
@@ -19,11 +19,11 @@ std::string crlf_template(size_t bytes, bool path_codes);
 void write_bytes(const std::string &path, const std::string &bytes);
 
 // The case: template_path expanded into script_path as the script export
-// does it, both opened in text mode, with fp's host for "%T" and the
+// does it, both opened in text mode, with host for "%T" and the
 // output and source records of the worked example (D:\enc\ep01.avs,
 // C:\cap\take2.avi).
 void expand_template_file(const std::string &template_path, const std::string &script_path,
-                          FILTER *fp);
+                          ScriptedHost *host);
 
 // The floor: from_path copied to to_path through the same text-mode
 // streams, with block reads and writes.

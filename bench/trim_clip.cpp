@@ -7,36 +7,19 @@
 
 #include <charconv>
 
-#include "host_side/host_records.h"
 
 namespace {
 
-int clip_frame_n;
-TRIM_CLIP_KIND clip_kind;
-long status_calls;
 // Where the floor's copy goes. Called through a pointer the compiler
 // cannot see through, so the copy must be made whole.
 void keep(char *) {}
 void (*volatile keep_copy)(char *) = keep;
 
-int source_frame(int frame) {
-    if (clip_kind == TRIM_CLIP_WORST) return 10000000 + 2 * (frame % 3000000);
+int source_frame(TRIM_CLIP_KIND kind, int frame) {
+    if (kind == TRIM_CLIP_WORST) return 10000000 + 2 * (frame % 3000000);
     // Run r starts at source frame 2000 r (within the 24 bits): no run
     // goes on into the next.
     return (frame / 1000 * 2000) % 16000000 + frame % 1000;
-}
-
-BOOL is_editing(void *) { return TRUE; }
-int get_frame_n(void *) { return clip_frame_n; }
-BOOL get_select_frame(void *, int *first, int *last) {
-    *first = 0;
-    *last = clip_frame_n - 1;
-    return TRUE;
-}
-BOOL get_frame_status(void *, int frame, FRAME_STATUS *status) {
-    ++status_calls;
-    fill_frame_status(status, (2 << 24) | source_frame(frame));
-    return TRUE;
 }
 
 template <size_t N>
@@ -53,32 +36,29 @@ char *put_run_end(char *out, uint32_t last) {
 
 }  // namespace
 
-void set_trim_clip(int frame_n, TRIM_CLIP_KIND kind) {
-    clip_frame_n = frame_n;
-    clip_kind = kind;
+void set_trim_clip(ScriptedHost *host, int frame_n, TRIM_CLIP_KIND kind) {
+    host->frame_n_override = frame_n;
+    host->frame_video = [kind](int frame, int *video) {
+        *video = (2 << 24) | source_frame(kind, frame);
+        return true;
+    };
+    host->select_first = 0;
+    host->select_last = frame_n - 1;
 }
 
-FILTER trim_clip_filter(EXFUNC *host) {
-    *host = {};
-    host->is_editing = is_editing;
-    host->get_frame_n = get_frame_n;
-    host->get_select_frame = get_select_frame;
-    host->get_frame_status = get_frame_status;
-    return filter_with_services(host);
-}
-
-long take_status_calls(void) {
-    long calls = status_calls;
-    status_calls = 0;
+long take_status_calls(ScriptedHost *host) {
+    long calls = host->status_calls;
+    host->status_calls = 0;
     return calls;
 }
 
-size_t trim_export_floor(FILTER *fp) {
-    int n = fp->exfunc->get_frame_n(nullptr);
+size_t trim_export_floor(ScriptedHost *host) {
+    FILTER *fp = &host->fp;
+    int n = fp->exfunc->get_frame_n(host->editp());
     uint32_t *v = (uint32_t *)malloc((size_t)n * sizeof *v);
     for (int i = 0; i < n; ++i) {
         FRAME_STATUS status;
-        fp->exfunc->get_frame_status(nullptr, i, &status);
+        fp->exfunc->get_frame_status(host->editp(), i, &status);
         v[i] = (uint32_t)status.video & 0x00FFFFFF;
     }
     // 25 bytes a run of two 8-digit numbers, 2 more a line break, a NUL.

@@ -16,8 +16,8 @@
 namespace {
 
 // range(0) frames; range(1): 1 for the worst case, 0 for runs of 1,000.
-void set_up(const benchmark::State &state) {
-    set_trim_clip((int)state.range(0), state.range(1) ? TRIM_CLIP_WORST : TRIM_CLIP_TYPICAL);
+void set_up(ScriptedHost *host, const benchmark::State &state) {
+    set_trim_clip(host, (int)state.range(0), state.range(1) ? TRIM_CLIP_WORST : TRIM_CLIP_TYPICAL);
 }
 
 std::string case_name(const char *what, const benchmark::State &state) {
@@ -28,23 +28,21 @@ std::string case_name(const char *what, const benchmark::State &state) {
 }
 
 void BM_ReadSourceFrames(benchmark::State &state) {
-    set_up(state);
-    EXFUNC host;
-    FILTER fp = trim_clip_filter(&host);
+    ScriptedHost host;
+    set_up(&host, state);
     for (auto _ : state) {
         SOURCE_FRAMES frames = {};
-        read_source_frames(&fp, nullptr, &frames);
+        read_source_frames(&host.fp, host.editp(), &frames);
         free(frames.video);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_WriteTrimListToMemory(benchmark::State &state) {
-    set_up(state);
-    EXFUNC host;
-    FILTER fp = trim_clip_filter(&host);
+    ScriptedHost host;
+    set_up(&host, state);
     SOURCE_FRAMES frames = {};
-    read_source_frames(&fp, nullptr, &frames);
+    read_source_frames(&host.fp, host.editp(), &frames);
     size_t bytes = 0;
     for (auto _ : state) {
         std::vector<char> text(trim_list_length(&frames) + 1);
@@ -61,17 +59,16 @@ void BM_WriteTrimListToMemory(benchmark::State &state) {
 // The command as the host runs it, beside its floor. Every export must ask
 // for each selected frame's status exactly once.
 void BM_ExportTrim(benchmark::State &state) {
-    set_up(state);
-    EXFUNC host;
-    FILTER fp = trim_clip_filter(&host);
+    ScriptedHost host;
+    set_up(&host, state);
     std::string name = case_name("Trim export", state);
     long frame_n = (long)state.range(0);
-    take_status_calls();
+    take_status_calls(&host);
     run_beside_floor(
         state, name.c_str(), 1.25,
         [&] {
-            export_trim(nullptr, WM_FILTER_EXPORT, 0, 0, nullptr, &fp);
-            long calls = take_status_calls();
+            export_trim(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
+            long calls = take_status_calls(&host);
             if (calls != frame_n) {
                 std::string why = std::to_string(calls) + " frame status calls for " +
                                   std::to_string(frame_n) + " selected frames";
@@ -80,8 +77,8 @@ void BM_ExportTrim(benchmark::State &state) {
             }
         },
         [&] {
-            trim_export_floor(&fp);
-            take_status_calls();
+            trim_export_floor(&host);
+            take_status_calls(&host);
         });
     state.SetItemsProcessed(state.iterations() * frame_n);
 }

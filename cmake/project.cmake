@@ -38,11 +38,26 @@ if(NOT WIN32)
   target_link_libraries(platform INTERFACE standin)
 endif()
 
+# use_cp932_texts(TARGET): the target's texts are written as the user reads
+# them, in UTF-8, and compiled into the code page 932 bytes that the host's
+# ANSI calls take (GCC's -fexec-charset). Applied to every plug-in source
+# and to the tests that compare its texts. Clang cannot convert; only the
+# fuzz build uses it, which makes no plug-in and shows no box, so its texts
+# may stay UTF-8 there.
+function(use_cp932_texts target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP932)
+  elseif(NOT FUZZ)
+    message(FATAL_ERROR "${target}: this compiler cannot compile texts into code page 932")
+  endif()
+endfunction()
+
 # add_part_library(NAME SOURCES...): the code of a deliverable, linked by
 # its plug-in binary and by the tests.
 function(add_part_library name)
   add_library(${name} STATIC ${ARGN})
   target_link_libraries(${name} PUBLIC platform)
+  use_cp932_texts(${name})
   # Plug-in code never throws; nothing can cross the host's call.
   target_compile_options(${name} PRIVATE -fno-exceptions)
 endfunction()
@@ -57,6 +72,7 @@ function(add_plugin name file_name source parts)
   endif()
   add_library(${name} SHARED ${source})
   target_link_libraries(${name} PRIVATE ${parts})
+  use_cp932_texts(${name})
   # The registration record names the members it fills with designated
   # initialisers; every other member of the host's record is zero by the
   # language's rule, which is what the host expects, not an omission.

@@ -1,30 +1,15 @@
 // Box texts that more than one plug-in shows, written once. Literals, so
 // that a plug-in can add to one (varsk's mixed-source text ends in "。").
+// Written as the user reads them; the build makes them code page 932
+// (use_cp932_texts).
 #ifndef COMMON_SHARED_TEXTS_H
 #define COMMON_SHARED_TEXTS_H
 
-// "フレームがありません": the clip has no frames.
-#define TEXT_NO_FRAMES \
-    "\x83\x74\x83\x8C\x81\x5B\x83\x80\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1"
-// "選択範囲取得に失敗しました": the host gave no selection.
-#define TEXT_NO_SELECTION                                                                  \
-    "\x91\x49\x91\xF0\x94\xCD\x88\xCD\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5" \
-    "\x82\xDC\x82\xB5\x82\xBD"
-// "メモリ確保に失敗しました"
-#define TEXT_NO_MEMORY                                                                     \
-    "\x83\x81\x83\x82\x83\x8A\x8A\x6D\x95\xDB\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC" \
-    "\x82\xB5\x82\xBD"
-// "フレームステータス取得に失敗しました": a selected frame's status.
-#define TEXT_STATUS_FAILED                                                             \
-    "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58" \
-    "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD"
-// "複数のファイルが連結されています": the selection spans source files.
-#define TEXT_MIXED_SOURCES                                                             \
-    "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41" \
-    "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7"
-// "クリップボードへのコピーに失敗しました"
-#define TEXT_CLIPBOARD_FAILED                                                              \
-    "\x83\x4E\x83\x8A\x83\x62\x83\x76\x83\x7B\x81\x5B\x83\x68\x82\xD6\x82\xCC\x83\x52" \
-    "\x83\x73\x81\x5B\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD"
+#define TEXT_NO_FRAMES "フレームがありません"
+#define TEXT_NO_SELECTION "選択範囲取得に失敗しました"
+#define TEXT_NO_MEMORY "メモリ確保に失敗しました"
+#define TEXT_STATUS_FAILED "フレームステータス取得に失敗しました"
+#define TEXT_MIXED_SOURCES "複数のファイルが連結されています"
+#define TEXT_CLIPBOARD_FAILED "クリップボードへのコピーに失敗しました"
 
 #endif

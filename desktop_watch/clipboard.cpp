@@ -4,19 +4,22 @@
 
 #include <string.h>
 
+#include <chrono>
+
 namespace {
 
-// About 2 s of attempts, a pause apart.
-const int open_attempts = 200;
-
 // Under Wine the X11 side opens the clipboard for a moment after each
-// change: a watcher that gave up at once would fail now and then.
+// change, longer on a busy machine: a watcher that gave up at once, or
+// after 2 s, failed now and then.
+const std::chrono::seconds open_patience(5);
+
 bool open_clipboard_patiently(void) {
-    for (int attempt = 0; attempt < open_attempts; ++attempt) {
+    auto give_up = std::chrono::steady_clock::now() + open_patience;
+    for (;;) {
         if (OpenClipboard(watch_window())) return true;
+        if (std::chrono::steady_clock::now() >= give_up) return false;
         pause_before_retry();
     }
-    return false;
 }
 
 }  // namespace

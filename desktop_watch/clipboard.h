@@ -12,11 +12,11 @@
 // Windows, a handle of its own natively; lives for the whole program.
 HWND watch_window(void);
 
-// Opening the clipboard is retried for about 2 s: under Wine another
+// Opening the clipboard is retried for up to 5 s: under Wine another
 // process holds it for a moment after each change.
 
 // Waits until the clipboard can be opened: a test calls it before it runs
-// a plug-in, whose writer makes one attempt only. False after about 2 s.
+// a plug-in, whose writer makes one attempt only. False after 5 s.
 bool wait_for_clipboard(void);
 
 // Replaces the clipboard's contents with text as CF_TEXT, in the name of
@@ -29,7 +29,8 @@ bool put_clipboard_text(const std::string &text);
 bool read_clipboard_text(std::string *text, size_t *block_bytes = nullptr);
 
 // The pause between two attempts: 10 ms on Windows; none natively, where
-// only this process can hold the stand-in's clipboard.
+// only this process can hold the stand-in's clipboard (and a held one
+// keeps the watcher trying for the whole 5 s).
 void pause_before_retry(void);
 
 // The whole block the clipboard holds in format, byte for byte. False when

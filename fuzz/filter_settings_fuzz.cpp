@@ -20,7 +20,7 @@
 
 #include <string>
 
-#include "host_side/host_records.h"
+#include "host_side/scripted_host.h"
 #include "omblet/export_filter_settings.h"
 
 namespace {
@@ -48,14 +48,14 @@ const char *const name_starts[4] = {"", frame_rate_name, field_order_name, frame
 
 const int excluded_flags = 0x34308008;
 
-struct FUZZ_FILTER {
+struct FuzzFilter {
     FILTER filter;
     bool present, active;
     int track[max_values], check[max_values];
     char name[sizeof frame_rate_name + max_name + 1];
 };
 
-FUZZ_FILTER filters[max_filters];
+FuzzFilter filters[max_filters];
 int filter_n;  // as the host reports it
 int filter_count;  // entries of filters in use
 
@@ -64,22 +64,22 @@ void check(bool holds) {
 }
 
 // Reads the input front to back; past its end every byte is 0.
-struct READER {
+struct Reader {
     const uint8_t *data;
     size_t size, at;
 };
 
-unsigned byte(READER *in) { return in->at < in->size ? in->data[in->at++] : 0; }
+unsigned byte(Reader *in) { return in->at < in->size ? in->data[in->at++] : 0; }
 
-int int32(READER *in) {
+int int32(Reader *in) {
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v = v << 8 | byte(in);
     return (int)v;
 }
 
-int count(READER *in) { return (int)(int8_t)byte(in); }
+int count(Reader *in) { return (int)(int8_t)byte(in); }
 
-void read_filter(READER *in, FUZZ_FILTER *f) {
+void read_filter(Reader *in, FuzzFilter *f) {
     unsigned kinds = byte(in);
     f->present = !(kinds & kind_null);
     f->active = !(kinds & kind_inactive);
@@ -113,25 +113,6 @@ void read_filter(READER *in, FUZZ_FILTER *f) {
     filter->dll_hinst = nullptr;  // the module: this program
 }
 
-// The host's services, over filters.
-BOOL is_editing(void *) { return TRUE; }
-
-BOOL get_sys_info(void *, SYS_INFO *info) {
-    fill_sys_info(info, filter_n);
-    return TRUE;
-}
-
-FILTER *get_filterp(int id) {
-    if (id < 0 || id >= filter_count || !filters[id].present) return nullptr;
-    return &filters[id].filter;
-}
-
-BOOL is_filter_active(FILTER *fp) {
-    for (int id = 0; id < filter_count; ++id)
-        if (&filters[id].filter == fp) return filters[id].active;
-    abort();  // not a filter the host handed out
-}
-
 int no_box(void *, HWND, LPCSTR text, LPCSTR caption, UINT) {
     fprintf(stderr, "unexpected box %s: %s\n", caption ? caption : "", text ? text : "");
     abort();
@@ -154,7 +135,7 @@ const std::string &program_base_name(void) {
 void format_reference(std::string *text) {
     text->clear();
     for (int id = 0; id < filter_n && id < filter_count; ++id) {
-        const FUZZ_FILTER &f = filters[id];
+        const FuzzFilter &f = filters[id];
         if (!f.present) continue;
         const char *name = f.filter.name ? f.filter.name : "";
         if (strcmp(name, frame_rate_name) == 0 || strcmp(name, field_order_name) == 0) continue;
@@ -185,26 +166,29 @@ int window;  // its address is the plug-in's window
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static EXFUNC exfunc;
-    static FILTER plugin;
+    static ScriptedHost host;
+    static HostFilter handed_out[max_filters];
     static std::string expected;
-    if (!plugin.exfunc) {
-        exfunc.is_editing = is_editing;
-        exfunc.get_sys_info = get_sys_info;
-        exfunc.get_filterp = get_filterp;
-        exfunc.is_filter_active = is_filter_active;
-        plugin = filter_with_services(&exfunc);
-        plugin.hwnd = (HWND)&window;
+    if (!host.fp.hwnd) {
+        host.fp.hwnd = (HWND)&window;
         standin_set_message_box_handler(no_box, nullptr);
     }
 
-    READER in = {data, size, 0};
+    Reader in = {data, size, 0};
     unsigned head = byte(&in);
     filter_count = (int)(head & 0x0F);
     filter_n = head & 0x80 ? -filter_count : head & 0x40 ? filter_count + 3 : filter_count;
     for (int id = 0; id < filter_count; ++id) read_filter(&in, &filters[id]);
+    host.filter_n_override = filter_n;
+    host.filters.clear();
+    for (int id = 0; id < filter_count; ++id) {
+        handed_out[id].filter = filters[id].filter;
+        handed_out[id].active = filters[id].active;
+        handed_out[id].as_given = true;
+        host.filters.push_back(filters[id].present ? &handed_out[id] : nullptr);
+    }
 
-    export_filter_settings(nullptr, WM_FILTER_EXPORT, 0, 0, nullptr, &plugin);
+    export_filter_settings(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
 
     format_reference(&expected);
     check(OpenClipboard(nullptr));
@@ -214,6 +198,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
           memcmp(held, expected.c_str(), expected.size() + 1) == 0);
     GlobalUnlock(block);
     CloseClipboard();
-    check(GetClipboardOwner() == plugin.hwnd);
+    check(GetClipboardOwner() == host.fp.hwnd);
     return 0;
 }

@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::string text((const char *)data, size);
-    SESSION session;
-    SESSION_ERROR error;
+    Session session;
+    SessionError error;
     if (!parse_session(text, &session, &error)) {
         int lines = 1;
         for (char c : text) lines += c == '\n';
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     }
     int next = 0;
-    for (const CLIP_PIECE &piece : session.clip) {
+    for (const ClipPiece &piece : session.clip) {
         if (piece.start != next || piece.count <= 0) abort();
         for (int frame : {piece.start, piece.start + piece.count - 1}) {
             uint32_t video = 0;

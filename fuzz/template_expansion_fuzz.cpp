@@ -9,23 +9,13 @@
 
 #include <string>
 
-#include "host_side/host_records.h"
+#include "host_side/scripted_host.h"
 #include "varsk/template_expansion.h"
 
 namespace {
 
 // A host of one frame, source frame 3: every Trim code writes this list.
 const char trim_list[] = "Trim(3,3)\n";
-
-BOOL one_frame_get_select_frame(void *, int *first, int *last) {
-    *first = *last = 0;
-    return TRUE;
-}
-int one_frame_get_frame_n(void *) { return 1; }
-BOOL one_frame_get_frame_status(void *, int, FRAME_STATUS *status) {
-    fill_frame_status(status, 3);
-    return TRUE;
-}
 
 void check(bool holds) {
     if (!holds) abort();
@@ -78,11 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     get_full_path("C:\\cap\\take2.avi", &source);
 
-    EXFUNC exfunc = {};
-    exfunc.get_frame_n = one_frame_get_frame_n;
-    exfunc.get_select_frame = one_frame_get_select_frame;
-    exfunc.get_frame_status = one_frame_get_frame_status;
-    FILTER fp = filter_with_services(&exfunc);
+    static ScriptedHost host;
+    host.video = {3};
+    host.select_first = host.select_last = 0;
 
     FILE *template_stream = fmemopen((void *)text.data(), text.size(), "rb");
     if (!template_stream) return 0;  // fmemopen refuses an empty buffer
@@ -93,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         fclose(template_stream);
         return 0;
     }
-    expand_template(template_stream, script_stream, &output, &source, &fp, nullptr);
+    expand_template(template_stream, script_stream, &output, &source, &host.fp, host.editp());
     fclose(template_stream);
     fclose(script_stream);
 

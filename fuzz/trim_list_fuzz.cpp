@@ -9,24 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "host_side/host_records.h"
+#include "host_side/scripted_host.h"
 #include "common/trim_list.h"
 
 namespace {
-
-std::vector<int> clip_video;  // FRAME_STATUS.video per frame
-int select_first, select_last;
-
-int get_frame_n(void *) { return (int)clip_video.size(); }
-BOOL get_select_frame(void *, int *first, int *last) {
-    *first = select_first;
-    *last = select_last;
-    return TRUE;
-}
-BOOL get_frame_status(void *, int frame, FRAME_STATUS *status) {
-    fill_frame_status(status, clip_video[(size_t)frame]);
-    return TRUE;
-}
 
 // AviSynth's reading of the list on a source long enough for every number.
 std::vector<int> avisynth_frames(const char *list) {
@@ -47,23 +33,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 6) return 0;
     // Header: selection bounds (signed bytes around the clip), a capacity
     // and the file bits; then two bytes per frame.
-    select_first = (int8_t)data[0];
-    select_last = (int8_t)data[1];
+    static ScriptedHost host;
+    host.select_first = (int8_t)data[0];
+    host.select_last = (int8_t)data[1];
     size_t capacity = 1 + data[2] * 4;
     int file_bits = data[3] & 1;
+    std::vector<int> &clip_video = host.video;  // FRAME_STATUS.video per frame
     clip_video.clear();
     for (size_t i = 4; i + 1 < size && clip_video.size() < 2000; i += 2) {
         int source = data[i] | (data[i + 1] & 0x7F) << 8;
         int file = file_bits && (data[i + 1] & 0x80) ? 1 : 0;
         clip_video.push_back(file << 24 | source);
     }
-    EXFUNC host = {};
-    host.get_frame_n = get_frame_n;
-    host.get_select_frame = get_select_frame;
-    host.get_frame_status = get_frame_status;
-    FILTER fp = filter_with_services(&host);
     SOURCE_FRAMES frames = {};
-    if (read_source_frames(&fp, nullptr, &frames) != TRIM_DONE) return 0;
+    if (read_source_frames(&host.fp, host.editp(), &frames) != TRIM_DONE) return 0;
 
     uint64_t length = trim_list_length(&frames);
     std::vector<char> full(length + 1);

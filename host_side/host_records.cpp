@@ -1,8 +1,6 @@
-// The real host's ways with its records, for the hosts of ours.
+// The real host's ways with its records, for the scripted host.
 #include "host_side/host_records.h"
 
-#include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include <utility>
@@ -29,9 +27,6 @@ const char *const service_names[EXFUNC_SLOTS] = {
     "edit_output", "set_config", "reserve", "reserve", "reserve", "reserve", "reserve",
     "reserve", "reserve"};
 
-// Services have no context argument: the handler of the last table filled.
-UNUSED_SERVICE_HANDLER unused_handler;
-
 // What fills the members nobody reads: nonzero in every byte.
 const unsigned char filler_byte = 0x5A;
 const int filler_int = 0x5A5A5A5A;
@@ -43,7 +38,7 @@ char host_text[] = "hostsim";
 // arguments the plug-in pushes are the caller's to remove.
 template <int slot>
 int unused_service(void) {
-    if (unused_handler) unused_handler(slot);
+    report_unused_service(slot);
     return 0;
 }
 
@@ -74,24 +69,9 @@ const char *service_name(int slot) {
     return slot >= 0 && slot < EXFUNC_SLOTS ? service_names[slot] : "?";
 }
 
-// For hosts with nobody to tell: names the service on stderr and aborts.
-static void abort_on_unused_service(int slot) {
-    fprintf(stderr, "the plug-in called the host service %s (slot %d), which no plug-in of ours uses\n",
-            service_name(slot), slot);
-    abort();
-}
-
-void fill_unused_services(EXFUNC *exfunc, UNUSED_SERVICE_HANDLER on_unused) {
-    unused_handler = on_unused;
+void fill_unused_services(EXFUNC *exfunc) {
     fill_slots(exfunc, std::make_integer_sequence<int, EXFUNC_FUNCTION_SLOTS>{});
     for (int &reserved : exfunc->reserve) reserved = filler_int;
-}
-
-FILTER filter_with_services(EXFUNC *exfunc) {
-    fill_unused_services(exfunc, abort_on_unused_service);
-    FILTER filter = {};
-    filter.exfunc = exfunc;
-    return filter;
 }
 
 void filter_from_registration(FILTER *filter, const FILTER_DLL *record, int *track, int *check,

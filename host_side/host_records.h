@@ -1,32 +1,27 @@
-// What every host of ours (the tests' fake host, hostsim, the benchmarks'
-// and the fuzz targets' hosts) does the way the real host does it: the
-// plug-in's FILTER built from its registration, the whole 80-slot service
-// table, and every record a service fills written whole, reserved members
-// included, so that a plug-in that hands over a short record overruns it
-// visibly (AddressSanitizer natively, a broken stack under Wine).
+// What the scripted host (scripted_host.h) does the way the real host does
+// it: the plug-in's FILTER built from its registration, the whole 80-slot
+// service table, and every record a service fills written whole, reserved
+// members included, so that a plug-in that hands over a short record
+// overruns it visibly (AddressSanitizer natively, a broken stack under
+// Wine).
 #ifndef HOST_SIDE_HOST_RECORDS_H
 #define HOST_SIDE_HOST_RECORDS_H
 
 #include "common/host.h"
 
-// Told the slot of a service that a plug-in called although no plug-in of
-// ours uses it. Whatever it does, the service then returns 0.
-typedef void (*UNUSED_SERVICE_HANDLER)(int slot);
-
-// The plug-in's FILTER for hosts with nobody to tell (benchmarks, fuzz
-// targets): every slot of exfunc still null gets a service that names
-// itself on stderr and aborts, and the FILTER's exfunc leads there; every
-// other member is zero. Set the used services first.
-FILTER filter_with_services(EXFUNC *exfunc);
-
 // The host's name of slot 0 .. EXFUNC_SLOTS - 1 of EXFUNC ("get_ycp_ofs",
 // ..., "reserve").
 const char *service_name(int slot);
 
-// Every function slot of exfunc still null gets a service that tells
-// on_unused its slot; the reserved ints get nonzero values, as the host
-// leaves nothing of the table empty. Set the used services first.
-void fill_unused_services(EXFUNC *exfunc, UNUSED_SERVICE_HANDLER on_unused);
+// Every function slot of exfunc still null gets a service that hands its
+// slot to report_unused_service and returns 0; the reserved ints get
+// nonzero values, as the host leaves nothing of the table empty. Set the
+// used services first.
+void fill_unused_services(EXFUNC *exfunc);
+
+// What a call of an unused service does: the current ScriptedHost's
+// policy (scripted_host.cpp).
+void report_unused_service(int slot);
 
 // A filter as the host builds it when it loads a plug-in: every member of
 // record copied, then the host's own: the track and check arrays (storage

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "hostsim/files.h"
+#include "hostsim/output.h"
 #include "hostsim/platform.h"
 #include "hostsim/text_codec.h"
 
@@ -41,11 +43,10 @@ std::string full_host_path(LPCSTR name) {
 // Asks on the terminal until the person picks a path or cancels.
 BOOL ask(const char *title, LPCSTR default_name, std::string *chosen) {
     for (;;) {
-        write_text(stderr, std::string(title) +
-                               " dialog: type a path, Enter for the default, - to cancel> ");
+        tell(std::string(title) + " dialog: type a path, Enter for the default, - to cancel> ");
         std::string line;
         if (!read_terminal_line(&line)) {
-            write_text(stderr, "\n");
+            tell("\n");
             return FALSE;
         }
         if (line == "-") return FALSE;
@@ -54,12 +55,12 @@ BOOL ask(const char *title, LPCSTR default_name, std::string *chosen) {
                 *chosen = full_host_path(default_name);
                 return TRUE;
             }
-            write_text(stderr, "hostsim: there is no default to take\n");
+            complain("there is no default to take");
             continue;
         }
         std::string error;
         if (host_path_of_local(line, chosen, &error)) return TRUE;
-        write_text(stderr, "hostsim: " + line + ": " + error + "\n");
+        complain(line + ": " + error);
     }
 }
 
@@ -90,7 +91,7 @@ bool host_path_of_local(const std::string &local, std::string *host_path, std::s
     return true;
 }
 
-BOOL run_dialog(const char *title, const DIALOG_ANSWER &answer, bool can_ask, LPSTR name,
+BOOL run_dialog(const char *title, const DialogAnswer &answer, bool can_ask, LPSTR name,
                 LPCSTR filter, LPCSTR default_name, std::string *chosen) {
     say(std::string(title) + " dialog: " + filter_list_text(filter));
     say("  default: \"" + display_text(default_name ? default_name : "") + "\"");
@@ -102,8 +103,8 @@ BOOL run_dialog(const char *title, const DIALOG_ANSWER &answer, bool can_ask, LP
     } else if (answer.kind == DIALOG_ASK && can_ask) {
         picked = ask(title, default_name, &path);
     } else if (answer.kind == DIALOG_ASK) {
-        write_text(stderr, std::string("hostsim: ") + title + " dialog cancelled: no --" + title +
-                               " answer and no terminal to ask on\n");
+        complain(std::string(title) + " dialog cancelled: no --" + title +
+                 " answer and no terminal to ask on");
     }
     if (!picked || !name) {
         say("  cancelled");

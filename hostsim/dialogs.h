@@ -3,9 +3,21 @@
 #ifndef HOSTSIM_DIALOGS_H
 #define HOSTSIM_DIALOGS_H
 
+#include <windows.h>
+
 #include <string>
 
-#include "hostsim/host_services.h"
+// How a file dialog is answered.
+enum DialogAnswerKind {
+    DIALOG_ASK,     // asked on the terminal, or cancelled when there is none
+    DIALOG_CANCEL,  // the user cancels
+    DIALOG_PATH,    // the user picks host_path
+};
+
+struct DialogAnswer {
+    DialogAnswerKind kind = DIALOG_ASK;
+    std::string host_path;  // DIALOG_PATH: code page 932, the host's form
+};
 
 // A local path (UTF-8, relative to the current folder or absolute) as the
 // host's dialogs return it: full, in code page 932, at most 1023 bytes.
@@ -15,7 +27,7 @@ bool host_path_of_local(const std::string &local, std::string *host_path, std::s
 // One dialog: shows it on stdout (title, filter list, proposed default),
 // then answers it. On a pick, writes the path to name (1024 bytes) and its
 // host form to *chosen and returns TRUE; FALSE when cancelled.
-BOOL run_dialog(const char *title, const DIALOG_ANSWER &answer, bool can_ask, LPSTR name,
+BOOL run_dialog(const char *title, const DialogAnswer &answer, bool can_ask, LPSTR name,
                 LPCSTR filter, LPCSTR default_name, std::string *chosen);
 
 #endif

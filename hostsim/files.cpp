@@ -74,8 +74,8 @@ bool replace_file(const std::string &path, const std::string &bytes, std::string
     return true;
 }
 
-FILE_STAMP file_stamp(const std::string &path) {
-    FILE_STAMP stamp = {};
+FileStamp file_stamp(const std::string &path) {
+    FileStamp stamp = {};
     std::error_code code;
     fs::path p = fs_path(path);
     if (!fs::is_regular_file(p, code)) return stamp;
@@ -87,7 +87,21 @@ FILE_STAMP file_stamp(const std::string &path) {
     return stamp;
 }
 
-bool same_stamp(const FILE_STAMP &a, const FILE_STAMP &b) {
+bool same_stamp(const FileStamp &a, const FileStamp &b) {
     if (a.exists != b.exists) return false;
     return !a.exists || (a.size == b.size && a.time == b.time);
+}
+
+bool path_exists(const std::string &path) {
+    std::error_code code;
+    return fs::exists(fs_path(path), code);
+}
+
+void remove_file(const std::string &path) {
+    std::error_code ignored;
+    fs::remove(fs_path(path), ignored);
+}
+
+std::string path_beside(const std::string &file, const std::string &name) {
+    return utf8_of(fs_path(file).parent_path() / fs_path(name));
 }

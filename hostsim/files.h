@@ -18,13 +18,22 @@ bool read_whole_file(const std::string &path, std::string *bytes, std::string *e
 bool replace_file(const std::string &path, const std::string &bytes, std::string *error);
 
 // What tells whether a file was written: absent, or its size and time.
-struct FILE_STAMP {
+struct FileStamp {
     bool exists;
     uintmax_t size;
     std::filesystem::file_time_type time;
 };
 
-FILE_STAMP file_stamp(const std::string &path);
-bool same_stamp(const FILE_STAMP &a, const FILE_STAMP &b);
+FileStamp file_stamp(const std::string &path);
+bool same_stamp(const FileStamp &a, const FileStamp &b);
+
+// Whether anything (a file, a folder) is there.
+bool path_exists(const std::string &path);
+
+// Removes the file if it is there.
+void remove_file(const std::string &path);
+
+// The path of name in the folder that holds file.
+std::string path_beside(const std::string &file, const std::string &name);
 
 #endif

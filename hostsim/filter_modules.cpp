@@ -41,11 +41,11 @@ bool make_folder(std::string *folder, std::string *error) {
 
 }  // namespace
 
-bool load_filter_modules(const SESSION &session, const std::string &empty_module,
-                         FILTER_MODULES *modules, std::string *error) {
+bool load_filter_modules(const Session &session, const std::string &empty_module,
+                         FilterModules *modules, std::string *error) {
     modules->by_filter.assign(session.filters.size(), nullptr);
     for (size_t i = 0; i < session.filters.size(); ++i) {
-        const SESSION_FILTER &filter = session.filters[i];
+        const SessionFilter &filter = session.filters[i];
         if (!filter.present || filter.self || !filter.has_module) continue;
         HMODULE module = nullptr;
         for (const auto &loaded : modules->loaded)
@@ -73,7 +73,7 @@ bool load_filter_modules(const SESSION &session, const std::string &empty_module
     return true;
 }
 
-void release_filter_modules(FILTER_MODULES *modules) {
+void release_filter_modules(FilterModules *modules) {
     for (const auto &loaded : modules->loaded) FreeLibrary(loaded.second);
     modules->loaded.clear();
     if (!modules->folder.empty()) {

@@ -13,7 +13,7 @@
 
 #include "hostsim/session.h"
 
-struct FILTER_MODULES {
+struct FilterModules {
     std::string folder;  // UTF-8; empty until made; removed on release
     // The loaded copies by file name, freed on release.
     std::vector<std::pair<std::string, HMODULE>> loaded;
@@ -23,9 +23,9 @@ struct FILTER_MODULES {
 // Loads a module for every filter with one; filters naming the same file
 // (letter case aside, as on Windows) share it. False with the reason; what
 // was made is released by release_filter_modules in every case.
-bool load_filter_modules(const SESSION &session, const std::string &empty_module,
-                         FILTER_MODULES *modules, std::string *error);
+bool load_filter_modules(const Session &session, const std::string &empty_module,
+                         FilterModules *modules, std::string *error);
 
-void release_filter_modules(FILTER_MODULES *modules);
+void release_filter_modules(FilterModules *modules);
 
 #endif

@@ -7,16 +7,18 @@ namespace {
 
 const char hex_digits[] = "0123456789ABCDEF";
 
-// Escapes one text: each byte of escaped and each control byte as %XX; the
-// rest as UTF-8 when the whole text converts exactly, else every byte
-// above 0x7F as %XX too.
+// Escapes one text: each byte of escaped, each control byte and a blank
+// at either end (which reading trims) as %XX; the rest as UTF-8 when the
+// whole text converts exactly, else every byte above 0x7F as %XX too.
 std::string encode(const std::string &cp932, const std::string &escaped) {
     std::string utf8;
     bool readable = cp932_to_utf8(cp932, &utf8);
     const std::string &text = readable ? utf8 : cp932;
     std::string out;
-    for (unsigned char c : text) {
-        bool escape = c < 0x20 || c == 0x7F || c == '%' ||
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = (unsigned char)text[i];
+        bool at_edge = i == 0 || i + 1 == text.size();
+        bool escape = c < 0x20 || c == 0x7F || c == '%' || (c == ' ' && at_edge) ||
                       escaped.find((char)c) != std::string::npos || (!readable && c >= 0x80);
         if (escape) {
             out += '%';
@@ -70,10 +72,18 @@ bool decode(const std::string &encoded, std::string *cp932, std::string *error) 
     return true;
 }
 
+// Blanks and tabs around a key or value go, as Windows' profile functions
+// drop them from hand-written lines.
+std::string trimmed(const std::string &text) {
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace
 
-bool parse_ini(const std::string &text, INI_STORE *store, int *error_line, std::string *error) {
-    INI_STORE read;
+bool parse_ini(const std::string &text, IniStore *store, int *error_line, std::string *error) {
+    IniStore read;
     std::map<std::string, std::string> *section = nullptr;
     int line_number = 0;
     for (size_t start = 0; start < text.size();) {
@@ -105,8 +115,8 @@ bool parse_ini(const std::string &text, INI_STORE *store, int *error_line, std::
             return false;
         }
         std::string key, value;
-        if (!decode(line.substr(0, equals), &key, error) ||
-            !decode(line.substr(equals + 1), &value, error))
+        if (!decode(trimmed(line.substr(0, equals)), &key, error) ||
+            !decode(trimmed(line.substr(equals + 1)), &value, error))
             return false;
         (*section)[key] = value;
     }
@@ -114,7 +124,7 @@ bool parse_ini(const std::string &text, INI_STORE *store, int *error_line, std::
     return true;
 }
 
-std::string format_ini(const INI_STORE &store) {
+std::string format_ini(const IniStore &store) {
     std::string text = "; hostsim ini: the strings plug-ins keep between runs.\n";
     for (const auto &section : store) {
         text += '[';

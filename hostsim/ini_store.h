@@ -9,8 +9,10 @@
 // Names, keys and values are written as UTF-8 when their code page 932
 // bytes convert there and back exactly; "%XX" stands for one byte
 // otherwise, and for the bytes that would break a line ("%", control
-// characters, and in a key "=", ";" and "["). Lines starting with ";"
-// are comments.
+// characters, a blank at either end, and in a key "=", ";" and "[").
+// Lines starting with ";" are comments. Blanks and tabs around a key or
+// value of a hand-written line are dropped, as Windows' profile functions
+// drop them.
 #ifndef HOSTSIM_INI_STORE_H
 #define HOSTSIM_INI_STORE_H
 
@@ -18,13 +20,13 @@
 #include <string>
 
 // section (plug-in name) -> key -> value, all code page 932 bytes.
-typedef std::map<std::string, std::map<std::string, std::string>> INI_STORE;
+typedef std::map<std::string, std::map<std::string, std::string>> IniStore;
 
 // Reads the text of an ini file. On a line it cannot read returns false
 // with the line number and the reason.
-bool parse_ini(const std::string &text, INI_STORE *store, int *error_line, std::string *error);
+bool parse_ini(const std::string &text, IniStore *store, int *error_line, std::string *error);
 
 // The text of an ini file holding store.
-std::string format_ini(const INI_STORE &store);
+std::string format_ini(const IniStore &store);
 
 #endif

@@ -11,7 +11,7 @@ namespace {
 using nlohmann::json;
 
 // A pointer into the text that tells how far the parser has read.
-struct COUNTING_ITERATOR {
+struct CountingIterator {
     using iterator_category = std::input_iterator_tag;
     using value_type = char;
     using difference_type = std::ptrdiff_t;
@@ -23,22 +23,22 @@ struct COUNTING_ITERATOR {
     size_t *taken;  // bytes before at, once the parser has moved past them
 
     reference operator*() const { return *at; }
-    COUNTING_ITERATOR &operator++() {
+    CountingIterator &operator++() {
         ++at;
         *taken = (size_t)(at - base);
         return *this;
     }
-    COUNTING_ITERATOR operator++(int) {
-        COUNTING_ITERATOR before = *this;
+    CountingIterator operator++(int) {
+        CountingIterator before = *this;
         ++*this;
         return before;
     }
-    bool operator==(const COUNTING_ITERATOR &other) const { return at == other.at; }
-    bool operator!=(const COUNTING_ITERATOR &other) const { return at != other.at; }
+    bool operator==(const CountingIterator &other) const { return at == other.at; }
+    bool operator!=(const CountingIterator &other) const { return at != other.at; }
 };
 
 // An open object or array while the text is read.
-struct OPEN_CONTAINER {
+struct OpenContainer {
     bool is_array;
     size_t next_index;           // array: index of the next element
     std::string key;             // object: the key of the member being read
@@ -50,11 +50,11 @@ struct OPEN_CONTAINER {
 // previous event that is no blank, comma or colon: the parser has taken at
 // most one byte past a token (the one after a number), and that byte is
 // always a blank, a comma or a closing bracket.
-struct PATH_FOLLOWER {
+struct PathFollower {
     const std::string *text;
     size_t taken = 0;     // bytes taken by the parser so far
     size_t previous = 0;  // where the previous event left the text
-    std::vector<OPEN_CONTAINER> open;
+    std::vector<OpenContainer> open;
 
     size_t token_start() const {
         size_t i = previous;
@@ -67,9 +67,9 @@ struct PATH_FOLLOWER {
     }
 
     // Between members of an object the place is the object itself.
-    JSON_PATH value_path() const {
-        JSON_PATH path;
-        for (const OPEN_CONTAINER &container : open) {
+    JsonPath value_path() const {
+        JsonPath path;
+        for (const OpenContainer &container : open) {
             if (container.is_array)
                 path.push_back({true, "", container.next_index});
             else if (container.has_key)
@@ -114,7 +114,7 @@ std::string valid_utf8(const std::string &text) {
     return out;
 }
 
-bool same_path(const JSON_PATH &a, const JSON_PATH &b) {
+bool same_path(const JsonPath &a, const JsonPath &b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         if (a[i].is_index != b[i].is_index) return false;
@@ -123,37 +123,68 @@ bool same_path(const JSON_PATH &a, const JSON_PATH &b) {
     return true;
 }
 
+// Builds a document from the parser's events, through the library's
+// public interface only.
+struct DomBuilder {
+    json *root;
+    std::vector<json *> open;  // the containers being filled, innermost last
+    std::string key;           // the key of the next member of an object
+
+    // Where the next value goes.
+    json *slot() {
+        if (open.empty()) return root;
+        json &container = *open.back();
+        if (container.is_array()) {
+            container.push_back(nullptr);
+            return &container.back();
+        }
+        return &container[key];
+    }
+    bool put(json value) {
+        *slot() = std::move(value);
+        return true;
+    }
+    bool start(json empty) {
+        json *container = slot();
+        *container = std::move(empty);
+        open.push_back(container);
+        return true;
+    }
+    bool end() {
+        open.pop_back();
+        return true;
+    }
+};
+
 // Builds the document and remembers where a syntax error was found.
-struct READING_HANDLER {
-    PATH_FOLLOWER follow;
-    nlohmann::detail::json_sax_dom_parser<json> dom;
+struct ReadingHandler {
+    PathFollower follow;
+    DomBuilder dom;
     bool failed = false;
     size_t error_offset = 0;
-    JSON_PATH error_path;
+    JsonPath error_path;
     std::string error_message;
 
-    explicit READING_HANDLER(json &root) : dom(root, false) {}
+    explicit ReadingHandler(json &root) : dom{&root, {}, ""} {}
 
     bool value() {
         follow.after_value();
         return true;
     }
-    bool null() { return dom.null() && value(); }
-    bool boolean(bool v) { return dom.boolean(v) && value(); }
-    bool number_integer(json::number_integer_t v) { return dom.number_integer(v) && value(); }
-    bool number_unsigned(json::number_unsigned_t v) { return dom.number_unsigned(v) && value(); }
-    bool number_float(json::number_float_t v, const std::string &s) {
-        return dom.number_float(v, s) && value();
-    }
-    bool string(std::string &v) { return dom.string(v) && value(); }
-    bool binary(json::binary_t &v) { return dom.binary(v) && value(); }
-    bool start_object(size_t n) {
+    bool null() { return dom.put(nullptr) && value(); }
+    bool boolean(bool v) { return dom.put(v) && value(); }
+    bool number_integer(json::number_integer_t v) { return dom.put(v) && value(); }
+    bool number_unsigned(json::number_unsigned_t v) { return dom.put(v) && value(); }
+    bool number_float(json::number_float_t v, const std::string &) { return dom.put(v) && value(); }
+    bool string(std::string &v) { return dom.put(std::move(v)) && value(); }
+    bool binary(json::binary_t &v) { return dom.put(json::binary(std::move(v))) && value(); }
+    bool start_object(size_t) {
         follow.previous = follow.taken;
         follow.open.push_back({false, 0, "", false, {}});
-        return dom.start_object(n);
+        return dom.start(json::object());
     }
     bool key(std::string &k) {
-        OPEN_CONTAINER &object = follow.open.back();
+        OpenContainer &object = follow.open.back();
         object.key = k;
         object.has_key = true;
         // The parser would keep the last of two equal keys without a word;
@@ -166,22 +197,23 @@ struct READING_HANDLER {
             return false;
         }
         follow.previous = follow.taken;
-        return dom.key(k);
+        dom.key = k;
+        return true;
     }
     bool end_object() {
         follow.open.pop_back();
-        return dom.end_object() && value();
+        return dom.end() && value();
     }
-    bool start_array(size_t n) {
+    bool start_array(size_t) {
         follow.previous = follow.taken;
         follow.open.push_back({true, 0, "", false, {}});
-        return dom.start_array(n);
+        return dom.start(json::array());
     }
     bool end_array() {
         follow.open.pop_back();
-        return dom.end_array() && value();
+        return dom.end() && value();
     }
-    bool parse_error(size_t, const std::string &, const nlohmann::detail::exception &e) {
+    bool parse_error(size_t, const std::string &, const json::exception &e) {
         failed = true;
         // The token the parser could not accept starts after the previous
         // event, as a value does.
@@ -198,9 +230,9 @@ struct READING_HANDLER {
 };
 
 // Finds the start of one value (or key) by its path.
-struct FINDING_HANDLER {
-    PATH_FOLLOWER follow;
-    const JSON_PATH *target;
+struct FindingHandler {
+    PathFollower follow;
+    const JsonPath *target;
     bool at_key;
     bool found = false;
     size_t offset = 0;
@@ -250,7 +282,7 @@ struct FINDING_HANDLER {
         follow.after_value();
         return true;
     }
-    bool parse_error(size_t, const std::string &, const nlohmann::detail::exception &) {
+    bool parse_error(size_t, const std::string &, const json::exception &) {
         return false;
     }
 };
@@ -259,17 +291,17 @@ template <typename HANDLER>
 void run_sax(const std::string &text, HANDLER *handler) {
     handler->follow.text = &text;
     const char *base = text.data();
-    COUNTING_ITERATOR first{base, base, &handler->follow.taken};
-    COUNTING_ITERATOR last{base + text.size(), base, &handler->follow.taken};
+    CountingIterator first{base, base, &handler->follow.taken};
+    CountingIterator last{base + text.size(), base, &handler->follow.taken};
     json::sax_parse(first, last, handler);
 }
 
 }  // namespace
 
-std::string json_field_name(const JSON_PATH &path) {
+std::string json_field_name(const JsonPath &path) {
     if (path.empty()) return "the session";
     std::string name;
-    for (const JSON_STEP &step : path) {
+    for (const JsonStep &step : path) {
         if (step.is_index) {
             name += "[" + std::to_string(step.index) + "]";
         } else {
@@ -280,8 +312,8 @@ std::string json_field_name(const JSON_PATH &path) {
     return name;
 }
 
-JSON_PLACE json_place_of_offset(const std::string &text, size_t offset) {
-    JSON_PLACE place = {1, 1};
+JsonPlace json_place_of_offset(const std::string &text, size_t offset) {
+    JsonPlace place = {1, 1};
     // A byte-order mark, which the parser skips, is no column of line 1.
     size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     for (; i < offset && i < text.size(); ++i) {
@@ -296,10 +328,10 @@ JSON_PLACE json_place_of_offset(const std::string &text, size_t offset) {
     return place;
 }
 
-bool json_read(const std::string &text, nlohmann::json *root, JSON_PLACE *error_place,
-               JSON_PATH *error_path, std::string *error_message) {
+bool json_read(const std::string &text, nlohmann::json *root, JsonPlace *error_place,
+               JsonPath *error_path, std::string *error_message) {
     json document;
-    READING_HANDLER handler(document);
+    ReadingHandler handler(document);
     run_sax(text, &handler);
     if (handler.failed) {
         *error_place = json_place_of_offset(text, handler.error_offset);
@@ -311,8 +343,8 @@ bool json_read(const std::string &text, nlohmann::json *root, JSON_PLACE *error_
     return true;
 }
 
-JSON_PLACE json_place_of(const std::string &text, const JSON_PATH &path, bool at_key) {
-    FINDING_HANDLER handler;
+JsonPlace json_place_of(const std::string &text, const JsonPath &path, bool at_key) {
+    FindingHandler handler;
     handler.target = &path;
     handler.at_key = at_key;
     run_sax(text, &handler);

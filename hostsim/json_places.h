@@ -13,33 +13,33 @@
 
 // One step from a value into a member of it: a field of an object (key)
 // or an element of an array (index).
-struct JSON_STEP {
+struct JsonStep {
     bool is_index;
     std::string key;
     size_t index;
 };
 
-typedef std::vector<JSON_STEP> JSON_PATH;
+typedef std::vector<JsonStep> JsonPath;
 
 // The path as a person writes it: clip[1].frames[2]; "the session" for the
 // top.
-std::string json_field_name(const JSON_PATH &path);
+std::string json_field_name(const JsonPath &path);
 
 // A place in a text: 1-based line and column (in characters).
-struct JSON_PLACE {
+struct JsonPlace {
     int line;
     int column;
 };
 
-JSON_PLACE json_place_of_offset(const std::string &text, size_t offset);
+JsonPlace json_place_of_offset(const std::string &text, size_t offset);
 
 // Reads text into *root. On a syntax error returns false with the place,
 // the field being read and the parser's own words in *error_*.
-bool json_read(const std::string &text, nlohmann::json *root, JSON_PLACE *error_place,
-               JSON_PATH *error_path, std::string *error_message);
+bool json_read(const std::string &text, nlohmann::json *root, JsonPlace *error_place,
+               JsonPath *error_path, std::string *error_message);
 
 // The place of the value at path (of its key, when at_key) in a text that
 // json_read accepted.
-JSON_PLACE json_place_of(const std::string &text, const JSON_PATH &path, bool at_key);
+JsonPlace json_place_of(const std::string &text, const JsonPath &path, bool at_key);
 
 #endif

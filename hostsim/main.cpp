@@ -13,11 +13,14 @@
 
 #include "common/host.h"
 #include "hostsim/dialogs.h"
+#include "hostsim/files.h"
 #include "hostsim/filter_modules.h"
-#include "hostsim/host_services.h"
+#include "hostsim/ini_store.h"
 #include "hostsim/options.h"
+#include "hostsim/output.h"
 #include "hostsim/platform.h"
 #include "hostsim/session.h"
+#include "hostsim/session_host.h"
 #include "hostsim/text_codec.h"
 #include "desktop_watch/box_recorder.h"
 #include "desktop_watch/clipboard.h"
@@ -30,21 +33,16 @@ const int exit_no_box = 0, exit_boxes = 1, exit_unusable = 2;
 const int max_controls = 256;
 
 // What a run holds; released by release_run on every way out.
-struct HOSTSIM_RUN {
-    HOSTSIM_HOST host;
+struct HostsimRun {
+    SessionHost host;
     HMODULE plugin = nullptr;
-    FILTER_MODULES modules;
+    FilterModules modules;
     HWND window = nullptr;
 };
 
-void complain(const std::string &line) {
-    std::string text = "hostsim: " + line + "\n";
-    write_text(stderr, text);
-}
-
 // The dialog answer an option gives.
 bool dialog_answer(const char *option, bool given, const std::string &value,
-                   DIALOG_ANSWER *answer) {
+                   DialogAnswer *answer) {
     if (!given) return true;
     if (value == "-") {
         answer->kind = DIALOG_CANCEL;
@@ -59,13 +57,13 @@ bool dialog_answer(const char *option, bool given, const std::string &value,
     return true;
 }
 
-bool read_session_file(const std::string &path, SESSION *session) {
+bool read_session_file(const std::string &path, Session *session) {
     std::string text, error;
     if (!read_whole_file(path, &text, &error)) {
         complain(path + ": cannot read the session file: " + error);
         return false;
     }
-    SESSION_ERROR fault;
+    SessionError fault;
     if (!parse_session(text, session, &fault)) {
         complain(path + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) +
                  ": " + fault.field + ": " + fault.message);
@@ -75,10 +73,9 @@ bool read_session_file(const std::string &path, SESSION *session) {
 }
 
 // The ini file; none yet is an empty one.
-bool read_ini_file(const std::string &path, INI_STORE *ini) {
+bool read_ini_file(const std::string &path, IniStore *ini) {
     if (!file_stamp(path).exists) {
-        std::error_code code;
-        if (std::filesystem::exists(fs_path(path), code)) {
+        if (path_exists(path)) {
             complain(path + ": the ini file is not a file");
             return false;
         }
@@ -135,18 +132,11 @@ const FILTER_DLL *load_plugin(const std::string &path, HMODULE *module) {
 
 // The empty module, shipped beside hostsim.
 std::string empty_module_path(void) {
-    return utf8_of(fs_path(executable_path()).parent_path() / HOSTSIM_EMPTY_MODULE);
-}
-
-// Text for a person: each line of the plug-in's text, and an LF at the end.
-void show_text(const std::string &cp932) {
-    std::string shown = display_text(cp932);
-    if (!shown.empty() && shown.back() != '\n') shown += '\n';
-    write_text(stdout, shown);
+    return path_beside(executable_path(), HOSTSIM_EMPTY_MODULE);
 }
 
 // The script, when the plug-in wrote the file the save dialog gave it.
-void report_script(const HOSTSIM_HOST &host) {
+void report_script(const SessionHost &host) {
     if (!host.saved || same_stamp(file_stamp(host.saved_local), host.saved_before)) return;
     std::string bytes, error;
     if (!read_whole_file(host.saved_local, &bytes, &error)) return;
@@ -158,7 +148,7 @@ void report_script(const HOSTSIM_HOST &host) {
 // What the plug-in left on the clipboard. Only an export that emptied the
 // clipboard in the host window's name counts: under Wine the clipboard's
 // sequence number also moves by itself.
-bool report_clipboard(const HOSTSIM_OPTIONS &options, bool taken_by_plugin) {
+bool report_clipboard(const HostsimOptions &options, bool taken_by_plugin) {
     std::string text;
     bool set = taken_by_plugin && read_clipboard_text(&text);
     if (set) {
@@ -171,8 +161,7 @@ bool report_clipboard(const HOSTSIM_OPTIONS &options, bool taken_by_plugin) {
     std::string error;
     if (!set) {
         // No text from this export: no file that could pass for one.
-        std::error_code ignored;
-        std::filesystem::remove(fs_path(options.clipboard), ignored);
+        remove_file(options.clipboard);
         return true;
     }
     if (!replace_file(options.clipboard, text, &error)) {
@@ -184,17 +173,17 @@ bool report_clipboard(const HOSTSIM_OPTIONS &options, bool taken_by_plugin) {
 
 // A box, on stderr, the moment it appears.
 void report_box(const RecordedBox &box) {
-    write_text(stderr, "box " + display_text(box.caption) + ": " + display_text(box.text) + "\n");
+    tell("box " + display_text(box.caption) + ": " + display_text(box.text) + "\n");
 }
 
-int run_export(const HOSTSIM_OPTIONS &options, HOSTSIM_RUN *run) {
-    HOSTSIM_HOST &host = run->host;
+int run_export(const HostsimOptions &options, HostsimRun *run) {
+    SessionHost &host = run->host;
     if (!read_session_file(options.session, &host.session)) return exit_unusable;
     if (!dialog_answer("--open", options.has_open, options.open, &host.open_answer) ||
         !dialog_answer("--save", options.has_save, options.save, &host.save_answer))
         return exit_unusable;
     host.ini_path = options.ini;
-    if (!read_ini_file(options.ini, &host.ini)) return exit_unusable;
+    if (!read_ini_file(options.ini, &host.ini_sections)) return exit_unusable;
     host.can_ask = standard_input_is_terminal();
 
     const FILTER_DLL *record = load_plugin(options.plugin, &run->plugin);
@@ -205,7 +194,7 @@ int run_export(const HOSTSIM_OPTIONS &options, HOSTSIM_RUN *run) {
         return exit_unusable;
     }
     run->window = create_host_window();
-    start_host(&host, record, run->plugin, run->window, run->modules.by_filter);
+    start_session_host(&host, record, run->plugin, run->window, run->modules.by_filter);
     say("plug-in: " + display_text(record->name) +
         (record->information ? " (" + display_text(record->information) + ")" : ""));
 
@@ -216,18 +205,17 @@ int run_export(const HOSTSIM_OPTIONS &options, HOSTSIM_RUN *run) {
     {
         BoxRecorder recorder;  // closes every box with OK
         recorder.on_box = report_box;
-        record->func_WndProc(run->window, options.message, 0, 0, host_edit_handle(&host),
-                             &host.plugin);
+        record->func_WndProc(run->window, options.message, 0, 0, host.editp(), &host.fp);
         any_box = !recorder.boxes.empty();
     }
-    if (host.unused_service_called) return exit_unusable;  // told on stderr
+    if (host.unused_service_called || host.ini_unwritable) return exit_unusable;  // told
     report_script(host);
     bool taken = !owned_before && GetClipboardOwner() == run->window;
     if (!report_clipboard(options, taken)) return exit_unusable;
     return any_box ? exit_boxes : exit_no_box;
 }
 
-void release_run(HOSTSIM_RUN *run) {
+void release_run(HostsimRun *run) {
     destroy_host_window(run->window);
     run->window = nullptr;
     release_filter_modules(&run->modules);
@@ -239,17 +227,17 @@ void release_run(HOSTSIM_RUN *run) {
 
 int main(int argc, char **argv) {
     prepare_standard_streams();
-    HOSTSIM_OPTIONS options;
+    HostsimOptions options;
     std::string error;
     if (!parse_options(command_line_arguments(argc, argv), &options, &error)) {
         complain(error + " (" + hostsim_usage + ")");
         return exit_unusable;
     }
     if (options.help) {
-        write_text(stdout, std::string(hostsim_usage) + "\n");
+        say(hostsim_usage);
         return 0;
     }
-    HOSTSIM_RUN run;
+    HostsimRun run;
     int status = exit_unusable;
     try {
         status = run_export(options, &run);

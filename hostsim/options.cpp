@@ -27,9 +27,9 @@ bool parse_message(const std::string &text, unsigned *message) {
 
 }  // namespace
 
-bool parse_options(const std::vector<std::string> &arguments, HOSTSIM_OPTIONS *options,
+bool parse_options(const std::vector<std::string> &arguments, HostsimOptions *options,
                    std::string *error) {
-    HOSTSIM_OPTIONS read;
+    HostsimOptions read;
     std::vector<std::string> operands;
     bool seen_message = false, seen_ini = false;
     for (size_t i = 0; i < arguments.size(); ++i) {

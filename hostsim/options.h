@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-struct HOSTSIM_OPTIONS {
+struct HostsimOptions {
     std::string plugin, session;  // local paths, UTF-8
     bool has_open = false, has_save = false;
     std::string open, save;  // local paths; "-" cancels the dialog
@@ -20,7 +20,7 @@ struct HOSTSIM_OPTIONS {
 extern const char hostsim_usage[];
 
 // False with a one-line reason for a command line that is not valid.
-bool parse_options(const std::vector<std::string> &arguments, HOSTSIM_OPTIONS *options,
+bool parse_options(const std::vector<std::string> &arguments, HostsimOptions *options,
                    std::string *error);
 
 #endif

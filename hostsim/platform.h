@@ -18,8 +18,9 @@ std::vector<std::string> command_line_arguments(int argc, char **argv);
 // both lanes write the same bytes.
 void prepare_standard_streams(void);
 
-// Writes UTF-8 text to stdout or stderr and flushes it. On a Windows
-// console it goes out as UTF-16, past the console's code page.
+// Writes UTF-8 text to stdout or stderr and flushes it (for output.cpp,
+// through which everything hostsim tells passes). On a Windows console it
+// goes out as UTF-16, past the console's code page.
 void write_text(FILE *stream, const std::string &utf8);
 
 // Whether standard input is a terminal a person can answer on.

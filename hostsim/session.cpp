@@ -22,28 +22,28 @@ const size_t max_module_bytes = 255;        // a file name on Windows
 
 // Why the walk stopped: what is wrong, and where (at the key of a field
 // rather than its value, for a field that should not be there).
-struct SESSION_FAULT {
-    JSON_PATH path;
+struct SessionFault {
+    JsonPath path;
     bool at_key;
     std::string message;
 };
 
-[[noreturn]] void refuse(const JSON_PATH &path, const std::string &message, bool at_key = false) {
-    throw SESSION_FAULT{path, at_key, message};
+[[noreturn]] void refuse(const JsonPath &path, const std::string &message, bool at_key = false) {
+    throw SessionFault{path, at_key, message};
 }
 
-JSON_PATH field(JSON_PATH path, const std::string &key) {
+JsonPath field(JsonPath path, const std::string &key) {
     path.push_back({false, key, 0});
     return path;
 }
 
-JSON_PATH element(JSON_PATH path, size_t index) {
+JsonPath element(JsonPath path, size_t index) {
     path.push_back({true, "", index});
     return path;
 }
 
 // Refuses any field of object not among allowed.
-void check_fields(const json &object, const JSON_PATH &path,
+void check_fields(const json &object, const JsonPath &path,
                   std::initializer_list<const char *> allowed) {
     for (auto member = object.begin(); member != object.end(); ++member) {
         bool known = false;
@@ -55,24 +55,24 @@ void check_fields(const json &object, const JSON_PATH &path,
     }
 }
 
-const json &require_object(const json &value, const JSON_PATH &path) {
+const json &require_object(const json &value, const JsonPath &path) {
     if (!value.is_object()) refuse(path, "must be an object {...}");
     return value;
 }
 
-const json &require_array(const json &value, const JSON_PATH &path) {
+const json &require_array(const json &value, const JsonPath &path) {
     if (!value.is_array()) refuse(path, "must be an array [...]");
     return value;
 }
 
-bool boolean(const json &value, const JSON_PATH &path) {
+bool boolean(const json &value, const JsonPath &path) {
     if (!value.is_boolean()) refuse(path, "must be true or false");
     return value.get<bool>();
 }
 
 // min <= 0 <= max. The message is made only for a refusal: a clip listed
 // frame by frame passes here once per frame.
-int64_t integer(const json &value, const JSON_PATH &path, int64_t min, int64_t max,
+int64_t integer(const json &value, const JsonPath &path, int64_t min, int64_t max,
                 const char *what) {
     bool fits = false;
     int64_t v = 0;
@@ -90,13 +90,13 @@ int64_t integer(const json &value, const JSON_PATH &path, int64_t min, int64_t m
     return v;
 }
 
-int int32(const json &value, const JSON_PATH &path) {
+int int32(const json &value, const JsonPath &path) {
     return (int)integer(value, path, std::numeric_limits<int>::min(),
                         std::numeric_limits<int>::max(), "an integer");
 }
 
 // A text for the plug-in: code page 932, no NUL, at most max_bytes.
-std::string host_text(const json &value, const JSON_PATH &path, size_t max_bytes) {
+std::string host_text(const json &value, const JsonPath &path, size_t max_bytes) {
     if (!value.is_string()) refuse(path, "must be a string");
     const std::string &utf8 = value.get_ref<const std::string &>();
     if (utf8.find('\0') != std::string::npos) refuse(path, "must not contain a NUL character");
@@ -109,7 +109,7 @@ std::string host_text(const json &value, const JSON_PATH &path, size_t max_bytes
     return cp932;
 }
 
-void read_sources(const json &value, const JSON_PATH &path, SESSION *session) {
+void read_sources(const json &value, const JsonPath &path, Session *session) {
     require_array(value, path);
     if (value.size() > (size_t)max_sources)
         refuse(path, "has " + std::to_string(value.size()) +
@@ -118,11 +118,11 @@ void read_sources(const json &value, const JSON_PATH &path, SESSION *session) {
         session->sources.push_back(host_text(value[i], element(path, i), max_path_bytes));
 }
 
-int source_frame(const json &value, const JSON_PATH &path) {
+int source_frame(const json &value, const JsonPath &path) {
     return (int)integer(value, path, 0, max_source_frame, "a source frame number");
 }
 
-void add_piece(CLIP_PIECE piece, const JSON_PATH &path, SESSION *session) {
+void add_piece(ClipPiece piece, const JsonPath &path, Session *session) {
     if (piece.count <= 0) return;
     if (piece.count > std::numeric_limits<int>::max() - session->frame_n)
         refuse(path, "makes the clip longer than 2147483647 frames");
@@ -131,16 +131,16 @@ void add_piece(CLIP_PIECE piece, const JSON_PATH &path, SESSION *session) {
     session->clip.push_back(piece);
 }
 
-void read_clip(const json &value, const JSON_PATH &path, SESSION *session) {
+void read_clip(const json &value, const JsonPath &path, Session *session) {
     require_array(value, path);
     for (size_t i = 0; i < value.size(); ++i) {
-        JSON_PATH at = element(path, i);
+        JsonPath at = element(path, i);
         const json &entry = require_object(value[i], at);
         check_fields(entry, at, {"source", "first", "last", "frames"});
         if (!entry.contains("source")) refuse(at, "needs a \"source\": the file id of its frames");
         if (session->sources.empty())
             refuse(field(at, "source"), "names a source file, but \"sources\" lists none");
-        CLIP_PIECE piece = {};
+        ClipPiece piece = {};
         piece.source =
             (int)integer(entry["source"], field(at, "source"), 0,
                          (int64_t)session->sources.size() - 1, "a file id of \"sources\"");
@@ -157,7 +157,7 @@ void read_clip(const json &value, const JSON_PATH &path, SESSION *session) {
             if (last < piece.first) refuse(field(at, "last"), "must not be below \"first\"");
             piece.count = last - piece.first + 1;
         } else {
-            JSON_PATH frames_path = field(at, "frames");
+            JsonPath frames_path = field(at, "frames");
             const json &frames = require_array(entry["frames"], frames_path);
             if (frames.size() > (size_t)std::numeric_limits<int>::max())
                 refuse(frames_path, "makes the clip longer than 2147483647 frames");
@@ -172,7 +172,7 @@ void read_clip(const json &value, const JSON_PATH &path, SESSION *session) {
     }
 }
 
-void read_selection(const json &value, const JSON_PATH &path, SESSION *session) {
+void read_selection(const json &value, const JsonPath &path, Session *session) {
     if (value.is_null()) return;  // get_select_frame fails
     require_object(value, path);
     check_fields(value, path, {"first", "last"});
@@ -183,7 +183,7 @@ void read_selection(const json &value, const JSON_PATH &path, SESSION *session) 
     session->select_last = int32(value["last"], field(path, "last"));
 }
 
-std::vector<int> int_list(const json &value, const JSON_PATH &path) {
+std::vector<int> int_list(const json &value, const JsonPath &path) {
     require_array(value, path);
     std::vector<int> list;
     for (size_t i = 0; i < value.size(); ++i) list.push_back(int32(value[i], element(path, i)));
@@ -191,7 +191,7 @@ std::vector<int> int_list(const json &value, const JSON_PATH &path) {
 }
 
 // A module file name: one name, no folder, that Windows can hold.
-std::string module_name(const json &value, const JSON_PATH &path) {
+std::string module_name(const json &value, const JsonPath &path) {
     if (!value.is_string()) refuse(path, "must be a file name, or null for no module");
     const std::string &name = value.get_ref<const std::string &>();
     if (name.empty() || name == "." || name == "..") refuse(path, "must be a file name");
@@ -213,11 +213,11 @@ std::string module_name(const json &value, const JSON_PATH &path) {
     return name;
 }
 
-void read_filters(const json &value, const JSON_PATH &path, SESSION *session) {
+void read_filters(const json &value, const JsonPath &path, Session *session) {
     require_array(value, path);
     for (size_t i = 0; i < value.size(); ++i) {
-        JSON_PATH at = element(path, i);
-        SESSION_FILTER filter = {};
+        JsonPath at = element(path, i);
+        SessionFilter filter = {};
         if (value[i].is_null()) {
             session->filters.push_back(filter);
             continue;
@@ -252,7 +252,7 @@ void read_filters(const json &value, const JSON_PATH &path, SESSION *session) {
     }
 }
 
-void read_fail(const json &value, const JSON_PATH &path, SESSION *session) {
+void read_fail(const json &value, const JsonPath &path, Session *session) {
     require_object(value, path);
     check_fields(
         value, path,
@@ -272,8 +272,8 @@ void read_fail(const json &value, const JSON_PATH &path, SESSION *session) {
         if (value.contains(f.name)) *f.flag = boolean(value[f.name], field(path, f.name));
 }
 
-void read_session(const json &root, SESSION *session) {
-    JSON_PATH top;
+void read_session(const json &root, Session *session) {
+    JsonPath top;
     require_object(root, top);
     check_fields(root, top, {"editing", "sources", "clip", "selection", "filters", "fail"});
     // Sources first: the clip names them by index, whatever the text's order.
@@ -289,19 +289,19 @@ void read_session(const json &root, SESSION *session) {
 
 }  // namespace
 
-bool parse_session(const std::string &text, SESSION *session, SESSION_ERROR *error) {
+bool parse_session(const std::string &text, Session *session, SessionError *error) {
     json root;
-    JSON_PLACE place;
-    JSON_PATH path;
+    JsonPlace place;
+    JsonPath path;
     std::string message;
     if (!json_read(text, &root, &place, &path, &message)) {
         *error = {place.line, place.column, json_field_name(path), message};
         return false;
     }
-    SESSION read;
+    Session read;
     try {
         read_session(root, &read);
-    } catch (const SESSION_FAULT &fault) {
+    } catch (const SessionFault &fault) {
         place = json_place_of(text, fault.path, fault.at_key);
         *error = {place.line, place.column, json_field_name(fault.path), fault.message};
         return false;
@@ -310,12 +310,12 @@ bool parse_session(const std::string &text, SESSION *session, SESSION_ERROR *err
     return true;
 }
 
-bool session_frame_video(const SESSION &session, int frame, uint32_t *video) {
+bool session_frame_video(const Session &session, int frame, uint32_t *video) {
     if (frame < 0 || frame >= session.frame_n) return false;
     // The last piece that starts at or before frame.
     auto after = std::upper_bound(session.clip.begin(), session.clip.end(), frame,
-                                  [](int f, const CLIP_PIECE &piece) { return f < piece.start; });
-    const CLIP_PIECE &piece = *(after - 1);
+                                  [](int f, const ClipPiece &piece) { return f < piece.start; });
+    const ClipPiece &piece = *(after - 1);
     uint32_t offset = (uint32_t)(frame - piece.start);
     uint32_t source_frame = piece.listed ? session.listed_frames[piece.list_offset + offset]
                                          : (uint32_t)piece.first + offset;

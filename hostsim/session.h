@@ -10,18 +10,18 @@
 
 // A stretch of the edited clip from one source file: either a run of
 // consecutive source frames or an explicit list of them.
-struct CLIP_PIECE {
+struct ClipPiece {
     int start;           // clip frame number of the piece's first frame
     int count;           // frames in the piece, above 0
-    int source;          // file id: index into SESSION.sources
+    int source;          // file id: index into Session.sources
     bool listed;         // true: frames listed; false: a run
     int first;           // run: source frame of the first frame
     size_t list_offset;  // listed: index of its first frame in
-                         // SESSION.listed_frames
+                         // Session.listed_frames
 };
 
 // One filter id of the host.
-struct SESSION_FILTER {
+struct SessionFilter {
     bool present;        // false: get_filterp gives none for this id
     bool self;           // the plug-in's own FILTER stands at this id
     std::string name;    // code page 932
@@ -32,15 +32,15 @@ struct SESSION_FILTER {
     std::vector<int> track, check;
 };
 
-struct SESSION {
+struct Session {
     bool editing = true;
     std::vector<std::string> sources;     // code page 932; file id = index
-    std::vector<CLIP_PIECE> clip;         // in clip order, back to back
+    std::vector<ClipPiece> clip;         // in clip order, back to back
     std::vector<uint32_t> listed_frames;  // frames of the listed pieces
     int frame_n = 0;                      // frames in the clip
     bool has_selection = false;
     int select_first = 0, select_last = 0;  // as given, not clamped
-    std::vector<SESSION_FILTER> filters;    // filter id = index
+    std::vector<SessionFilter> filters;    // filter id = index
     std::vector<int> failing_frames;        // sorted: get_frame_status fails
     bool fail_source_video_number = false;
     bool fail_source_file_info = false;
@@ -49,17 +49,17 @@ struct SESSION {
 };
 
 // Where and why a session text was refused.
-struct SESSION_ERROR {
+struct SessionError {
     int line, column;   // 1-based, column in characters
     std::string field;  // e.g. clip[1].frames[2]
     std::string message;
 };
 
 // Reads a session from the text of a session file.
-bool parse_session(const std::string &text, SESSION *session, SESSION_ERROR *error);
+bool parse_session(const std::string &text, Session *session, SessionError *error);
 
 // The FRAME_STATUS.video of a clip frame: file id << 24 | source frame.
 // False outside the clip.
-bool session_frame_video(const SESSION &session, int frame, uint32_t *video);
+bool session_frame_video(const Session &session, int frame, uint32_t *video);
 
 #endif

@@ -3,10 +3,10 @@
 
 namespace {
 
-typedef bool (*CONVERT)(const std::string &, std::string *);
+typedef bool (*Converter)(const std::string &, std::string *);
 
 // Converts the NUL-free pieces of text one by one; the NULs stay.
-bool convert_pieces(CONVERT convert, const std::string &text, std::string *out) {
+bool convert_pieces(Converter convert, const std::string &text, std::string *out) {
     std::string result;
     size_t start = 0;
     for (;;) {

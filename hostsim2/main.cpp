@@ -103,7 +103,7 @@ OPTIONS options;
 // afterwards whether the plug-in wrote it.
 bool saved = false;
 std::string saved_path;  // UTF-8
-FILE_STAMP saved_before = {};
+FileStamp saved_before = {};
 
 // "Script Template (*.txt) = *.txt | AllFile (*.*) = *.*"
 std::string filter_text(LPCWSTR filter) {

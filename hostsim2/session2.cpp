@@ -15,25 +15,25 @@ namespace {
 using nlohmann::json;
 
 struct FAULT {
-    JSON_PATH path;
+    JsonPath path;
     std::string message;
 };
 
-[[noreturn]] void refuse(const JSON_PATH &path, const std::string &message) {
+[[noreturn]] void refuse(const JsonPath &path, const std::string &message) {
     throw FAULT{path, message};
 }
 
-JSON_PATH field(JSON_PATH path, const std::string &key) {
+JsonPath field(JsonPath path, const std::string &key) {
     path.push_back({false, key, 0});
     return path;
 }
 
-JSON_PATH element(JSON_PATH path, size_t index) {
+JsonPath element(JsonPath path, size_t index) {
     path.push_back({true, "", index});
     return path;
 }
 
-void check_fields(const json &object, const JSON_PATH &path,
+void check_fields(const json &object, const JsonPath &path,
                   std::initializer_list<const char *> allowed) {
     if (!object.is_object()) refuse(path, "must be an object {...}");
     for (auto member = object.begin(); member != object.end(); ++member) {
@@ -43,7 +43,7 @@ void check_fields(const json &object, const JSON_PATH &path,
     }
 }
 
-int integer(const json &value, const JSON_PATH &path, long long min, long long max) {
+int integer(const json &value, const JsonPath &path, long long min, long long max) {
     if (!value.is_number_integer() || value.get<long long>() < min || value.get<long long>() > max)
         refuse(path, "must be an integer from " + std::to_string(min) + " to " +
                          std::to_string(max));
@@ -52,14 +52,14 @@ int integer(const json &value, const JSON_PATH &path, long long min, long long m
 
 const int int_max = std::numeric_limits<int>::max();
 
-std::string text(const json &value, const JSON_PATH &path) {
+std::string text(const json &value, const JsonPath &path) {
     if (!value.is_string()) refuse(path, "must be a string");
     const std::string &utf8 = value.get_ref<const std::string &>();
     if (utf8.find('\0') != std::string::npos) refuse(path, "must not contain a NUL character");
     return utf8;
 }
 
-std::wstring wide_text(const json &value, const JSON_PATH &path) {
+std::wstring wide_text(const json &value, const JsonPath &path) {
     std::string utf8 = text(value, path);
     int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), (int)utf8.size(),
                                 nullptr, 0);
@@ -69,19 +69,19 @@ std::wstring wide_text(const json &value, const JSON_PATH &path) {
     return wide;
 }
 
-bool flag(const json &value, const JSON_PATH &path) {
+bool flag(const json &value, const JsonPath &path) {
     if (!value.is_boolean()) refuse(path, "must be true or false");
     return value.get<bool>();
 }
 
-SESSION2_EFFECT read_effect(const json &value, const JSON_PATH &path) {
+SESSION2_EFFECT read_effect(const json &value, const JsonPath &path) {
     check_fields(value, path, {"name", "items"});
     if (!value.contains("name")) refuse(path, "needs a name");
     SESSION2_EFFECT effect;
     effect.name = text(value["name"], field(path, "name"));
     if (value.contains("items")) {
         const json &items = value["items"];
-        JSON_PATH items_path = field(path, "items");
+        JsonPath items_path = field(path, "items");
         if (!items.is_object()) refuse(items_path, "must be an object {...}");
         for (auto item = items.begin(); item != items.end(); ++item)
             effect.items.emplace_back(item.key(), text(item.value(), field(items_path, item.key())));
@@ -89,7 +89,7 @@ SESSION2_EFFECT read_effect(const json &value, const JSON_PATH &path) {
     return effect;
 }
 
-SESSION2_OBJECT read_object(const json &value, const JSON_PATH &path) {
+SESSION2_OBJECT read_object(const json &value, const JsonPath &path) {
     check_fields(value, path, {"layer", "start", "end", "effects"});
     for (const char *name : {"layer", "start", "end"})
         if (!value.contains(name)) refuse(path, std::string("needs ") + name);
@@ -99,7 +99,7 @@ SESSION2_OBJECT read_object(const json &value, const JSON_PATH &path) {
     object.end = integer(value["end"], field(path, "end"), object.start, int_max - 1);
     if (value.contains("effects")) {
         const json &effects = value["effects"];
-        JSON_PATH effects_path = field(path, "effects");
+        JsonPath effects_path = field(path, "effects");
         if (!effects.is_array()) refuse(effects_path, "must be an array [...]");
         for (size_t i = 0; i < effects.size(); ++i)
             object.effects.push_back(read_effect(effects[i], element(effects_path, i)));
@@ -107,7 +107,7 @@ SESSION2_OBJECT read_object(const json &value, const JSON_PATH &path) {
     return object;
 }
 
-SESSION2_VIDEO read_video(const json &value, const JSON_PATH &path) {
+SESSION2_VIDEO read_video(const json &value, const JsonPath &path) {
     check_fields(value, path, {"file", "rate", "scale", "frames"});
     for (const char *name : {"file", "rate", "scale", "frames"})
         if (!value.contains(name)) refuse(path, std::string("needs ") + name);
@@ -118,13 +118,13 @@ SESSION2_VIDEO read_video(const json &value, const JSON_PATH &path) {
 }
 
 void read_session(const json &root, SESSION2 *s) {
-    JSON_PATH top;
+    JsonPath top;
     check_fields(root, top,
                  {"scene", "range", "hidden_layers", "objects", "videos", "writing",
                   "find_object_covering"});
     if (root.contains("scene")) {
         const json &scene = root["scene"];
-        JSON_PATH path = field(top, "scene");
+        JsonPath path = field(top, "scene");
         check_fields(scene, path, {"rate", "scale", "width", "height"});
         if (scene.contains("rate")) s->rate = integer(scene["rate"], field(path, "rate"), 1, int_max);
         if (scene.contains("scale"))
@@ -136,7 +136,7 @@ void read_session(const json &root, SESSION2 *s) {
     }
     if (root.contains("range") && !root["range"].is_null()) {
         const json &range = root["range"];
-        JSON_PATH path = field(top, "range");
+        JsonPath path = field(top, "range");
         check_fields(range, path, {"start", "end"});
         if (!range.contains("start") || !range.contains("end")) refuse(path, "needs start and end");
         s->has_range = true;
@@ -145,14 +145,14 @@ void read_session(const json &root, SESSION2 *s) {
     }
     if (root.contains("hidden_layers")) {
         const json &hidden = root["hidden_layers"];
-        JSON_PATH path = field(top, "hidden_layers");
+        JsonPath path = field(top, "hidden_layers");
         if (!hidden.is_array()) refuse(path, "must be an array [...]");
         for (size_t i = 0; i < hidden.size(); ++i)
             s->hidden_layers.push_back(integer(hidden[i], element(path, i), 0, 999));
     }
     if (root.contains("objects")) {
         const json &objects = root["objects"];
-        JSON_PATH path = field(top, "objects");
+        JsonPath path = field(top, "objects");
         if (!objects.is_array()) refuse(path, "must be an array [...]");
         for (size_t i = 0; i < objects.size(); ++i) {
             SESSION2_OBJECT object = read_object(objects[i], element(path, i));
@@ -166,7 +166,7 @@ void read_session(const json &root, SESSION2 *s) {
     }
     if (root.contains("videos")) {
         const json &videos = root["videos"];
-        JSON_PATH path = field(top, "videos");
+        JsonPath path = field(top, "videos");
         if (!videos.is_array()) refuse(path, "must be an array [...]");
         for (size_t i = 0; i < videos.size(); ++i)
             s->videos.push_back(read_video(videos[i], element(path, i)));
@@ -190,8 +190,8 @@ void read_session(const json &root, SESSION2 *s) {
 
 bool parse_session2(const std::string &text_of_file, SESSION2 *session, std::string *error) {
     json root;
-    JSON_PLACE place;
-    JSON_PATH path;
+    JsonPlace place;
+    JsonPath path;
     std::string message;
     if (!json_read(text_of_file, &root, &place, &path, &message)) {
         *error = std::to_string(place.line) + ":" + std::to_string(place.column) + ": " +
@@ -201,7 +201,7 @@ bool parse_session2(const std::string &text_of_file, SESSION2 *session, std::str
     try {
         read_session(root, session);
     } catch (const FAULT &fault) {
-        JSON_PLACE at = json_place_of(text_of_file, fault.path, false);
+        JsonPlace at = json_place_of(text_of_file, fault.path, false);
         *error = std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
                  json_field_name(fault.path) + ": " + fault.message;
         return false;

@@ -5,7 +5,7 @@
 // four are zero.
 static FILTER_DLL filter_table = {
     .flag = EXPORT_PLUGIN_FLAGS,
-    .name = "\x83\x74\x83\x42\x83\x8B\x83\x5E\x90\xDD\x92\xE8",  // "フィルタ設定"
+    .name = "フィルタ設定",
     .func_WndProc = export_filter_settings,
     .information = "Omblet ver.1.1 by Tesvi",
 };

@@ -21,10 +21,7 @@ namespace {
 
 const char sentinel[] = "sentinel";
 
-// "クリップボードへのコピーに失敗しました"
-const std::string copy_failed_text =
-    "\x83\x4E\x83\x8A\x83\x62\x83\x76\x83\x7B\x81\x5B\x83\x68\x82\xD6\x82\xCC\x83\x52"
-    "\x83\x73\x81\x5B\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+const std::string copy_failed_text = "クリップボードへのコピーに失敗しました";
 
 // A host with n filters of some 60 bytes of text each (the module is the
 // test program).
@@ -45,10 +42,7 @@ struct ManyFilters {
     void run() { export_filter_settings(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp); }
 };
 
-// "メモリ確保に失敗しました"
-const std::string no_memory_text =
-    "\x83\x81\x83\x82\x83\x8A\x8A\x6D\x95\xDB\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC"
-    "\x82\xB5\x82\xBD";
+const std::string no_memory_text = "メモリ確保に失敗しました";
 
 void expect_one_omblet_box(const BoxRecorder &recorder, const std::string &text) {
     ASSERT_EQ(recorder.boxes.size(), 1u);

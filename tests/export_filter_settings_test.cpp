@@ -22,16 +22,11 @@ namespace {
 
 const char sentinel[] = "sentinel: what the clipboard held before";
 
-// "フレームレートの設定" and "フィールドオーダー", the two names excluded.
-const std::string frame_rate =
-    "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x8C\x81\x5B\x83\x67\x82\xCC\x90\xDD\x92\xE8";
-const std::string field_order = "\x83\x74\x83\x42\x81\x5B\x83\x8B\x83\x68\x83\x49\x81\x5B\x83\x5F\x81\x5B";
-// "フィルタ設定"
-const std::string omblet_menu_name = "\x83\x74\x83\x42\x83\x8B\x83\x5E\x90\xDD\x92\xE8";
-// "クリップボードへのコピーに失敗しました"
-const std::string copy_failed_text =
-    "\x83\x4E\x83\x8A\x83\x62\x83\x76\x83\x7B\x81\x5B\x83\x68\x82\xD6\x82\xCC\x83\x52"
-    "\x83\x73\x81\x5B\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+// The two names excluded.
+const std::string frame_rate = "フレームレートの設定";
+const std::string field_order = "フィールドオーダー";
+const std::string omblet_menu_name = "フィルタ設定";
+const std::string copy_failed_text = "クリップボードへのコピーに失敗しました";
 
 FakeFilter make_filter(const std::string &name, std::vector<int> track, std::vector<int> check,
                        HMODULE module = nullptr, int flag = 0, bool active = true) {

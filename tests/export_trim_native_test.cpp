@@ -19,9 +19,7 @@
 namespace {
 
 const char sentinel[] = "sentinel";
-const std::string no_memory =  // メモリ確保に失敗しました
-    "\x83\x81\x83\x82\x83\x8A\x8A\x6D\x95\xDB\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC"
-    "\x82\xB5\x82\xBD";
+const std::string no_memory = "メモリ確保に失敗しました";
 
 struct MemoryCase {
     const char *name;

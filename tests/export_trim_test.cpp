@@ -11,7 +11,6 @@
 #include "common/host.h"
 #include "desktop_watch/box_recorder.h"
 #include "desktop_watch/clipboard.h"
-#include "host_side/host_records.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_windows.h"
@@ -34,26 +33,13 @@ BOOL run_export(FakeHost &host, UINT message = WM_FILTER_EXPORT) {
 }
 
 // The texts of the boxes, code page 932.
-const std::string not_editing =  // エクスポートは編集中のみ可能です
-    "\x83\x47\x83\x4E\x83\x58\x83\x7C\x81\x5B\x83\x67\x82\xCD\x95\xD2\x8F\x57\x92\x86"
-    "\x82\xCC\x82\xDD\x89\xC2\x94\x5C\x82\xC5\x82\xB7";
-const std::string no_frames =  // フレームがありません
-    "\x83\x74\x83\x8C\x81\x5B\x83\x80\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1";
-const std::string no_selection =  // 選択範囲取得に失敗しました
-    "\x91\x49\x91\xF0\x94\xCD\x88\xCD\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5"
-    "\x82\xDC\x82\xB5\x82\xBD";
-const std::string no_memory =  // メモリ確保に失敗しました
-    "\x83\x81\x83\x82\x83\x8A\x8A\x6D\x95\xDB\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC"
-    "\x82\xB5\x82\xBD";
-const std::string status_failed =  // フレームステータス取得に失敗しました
-    "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58"
-    "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
-const std::string mixed_sources =  // 複数のファイルが連結されています (no full stop)
-    "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41"
-    "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7";
-const std::string clipboard_failed =  // クリップボードへのコピーに失敗しました
-    "\x83\x4E\x83\x8A\x83\x62\x83\x76\x83\x7B\x81\x5B\x83\x68\x82\xD6\x82\xCC\x83\x52"
-    "\x83\x73\x81\x5B\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+const std::string not_editing = "エクスポートは編集中のみ可能です";
+const std::string no_frames = "フレームがありません";
+const std::string no_selection = "選択範囲取得に失敗しました";
+const std::string no_memory = "メモリ確保に失敗しました";
+const std::string status_failed = "フレームステータス取得に失敗しました";
+const std::string mixed_sources = "複数のファイルが連結されています";  // (no full stop)
+const std::string clipboard_failed = "クリップボードへのコピーに失敗しました";
 
 struct FailureCase {
     const char *name;
@@ -195,17 +181,14 @@ TEST(TrimExport, WholeHugeClipOfSingleFrameRunsIsExported) {
     // Source frames 10000000, 10000002, ... repeating: no two neighbours run on.
     static auto source_frame = [](int frame) { return 10000000 + 2 * (frame % 3000000); };
     FakeHost host;
-    EXFUNC &huge = host.exfunc;  // the fake host's clip is not this one
-    huge.get_frame_n = [](void *) { return frame_n; };
-    huge.get_select_frame = [](void *, int *first, int *last) {
-        *first = 0;
-        *last = frame_n - 1;
-        return (BOOL)TRUE;
+    host.record_calls = false;  // not 2^24 records
+    host.frame_n_override = frame_n;
+    host.frame_video = [](int frame, int *video) {
+        *video = FakeHost::video_of(3, source_frame(frame));
+        return true;
     };
-    huge.get_frame_status = [](void *, int frame, FRAME_STATUS *status) {
-        fill_frame_status(status, FakeHost::video_of(3, source_frame(frame)));
-        return (BOOL)TRUE;
-    };
+    host.select_first = 0;
+    host.select_last = frame_n - 1;
     BoxRecorder recorder;
     EXPECT_EQ(run_export(host), 0);
     EXPECT_TRUE(recorder.boxes.empty());

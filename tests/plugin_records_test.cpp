@@ -21,7 +21,7 @@ static const RecordCase record_cases[] = {
     {"varsk.dll", "AviSynth", "Varsk ver.1.4 by Tesvi"},
     {"tindrel.auf", "Trim", "Tindrel ver.1.3 by Tesvi"},
     // "フィルタ設定"
-    {"omblet.auf", "\x83\x74\x83\x42\x83\x8B\x83\x5E\x90\xDD\x92\xE8", "Omblet ver.1.1 by Tesvi"},
+    {"omblet.auf", "フィルタ設定", "Omblet ver.1.1 by Tesvi"},
 };
 
 void PrintTo(const RecordCase &c, std::ostream *os) { *os << c.file; }

@@ -149,10 +149,7 @@ TEST(ExpansionTrim, FailingListTwiceGivesTwoBoxesAndTheRestOfTheTemplate) {
         EXPECT_EQ(box.owner, nullptr);
         EXPECT_EQ(box.caption, "Varsk");
         EXPECT_EQ(box.style, (UINT)(MB_OK | MB_ICONERROR | MB_TASKMODAL));
-        // 複数のファイルが連結されています。
-        EXPECT_EQ(box.text,
-                  "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41"
-                  "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42");
+        EXPECT_EQ(box.text, "複数のファイルが連結されています。");
     }
 }
 

@@ -153,17 +153,10 @@ TEST(TrimList, MemorySinkNeverWritesPastItsCapacity) {
 }
 
 // The script exporter's boxes for a "%T" it cannot fill, code page 932.
-const std::string no_frames_text =  // フレームがありません
-    "\x83\x74\x83\x8C\x81\x5B\x83\x80\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1";
-const std::string no_selection_text =  // 選択範囲取得に失敗しました
-    "\x91\x49\x91\xF0\x94\xCD\x88\xCD\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5"
-    "\x82\xDC\x82\xB5\x82\xBD";
-const std::string status_failed_text =  // フレームステータス取得に失敗しました
-    "\x83\x74\x83\x8C\x81\x5B\x83\x80\x83\x58\x83\x65\x81\x5B\x83\x5E\x83\x58"
-    "\x8E\xE6\x93\xBE\x82\xC9\x8E\xB8\x94\x73\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
-const std::string mixed_sources_text =  // 複数のファイルが連結されています。
-    "\x95\xA1\x90\x94\x82\xCC\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA\x98\x41"
-    "\x8C\x8B\x82\xB3\x82\xEA\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42";
+const std::string no_frames_text = "フレームがありません";
+const std::string no_selection_text = "選択範囲取得に失敗しました";
+const std::string status_failed_text = "フレームステータス取得に失敗しました";
+const std::string mixed_sources_text = "複数のファイルが連結されています。";
 
 // Outcomes that are not a list: what the reader returns (showing nothing
 // itself), which frames it asked for, and the one box the script exporter

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
         EXPECT_TRUE(write_file(dir + name, bytes)) << name;
         return name;
     }
-    HOSTSIM_RESULT run(const std::vector<std::string> &arguments) {
+    HostsimResult run(const std::vector<std::string> &arguments) {
         return run_hostsim(dir, arguments);
     }
     std::string plugin(const char *file) { return path_argument(plugin_path(file)); }
@@ -138,7 +139,7 @@ TEST_P(HostsimTrimExport, PutsTheListOnTheClipboardOrShowsWhyNot) {
     std::vector<std::string> arguments = c.options;
     arguments.insert(arguments.end(),
                      {"--clipboard", "clip.txt", plugin("tindrel.auf"), "session.json"});
-    HOSTSIM_RESULT r = run(arguments);
+    HostsimResult r = run(arguments);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(file_exists(dir + "clip.txt"), c.clipboard != nullptr);
@@ -167,7 +168,7 @@ TEST_F(Hostsim, ScriptExportWritesTheWorkedExample) {
         "clip": [{"source": 0, "first": 0, "last": 99}, {"source": 0, "first": 200, "last": 299}],
         "selection": {"first": 0, "last": 199}})");
     ASSERT_TRUE(make_directory(dir + "enc"));
-    HOSTSIM_RESULT r =
+    HostsimResult r =
         run({"--open", "template.txt", "--save", path_argument(dir + "enc\\ep01.avs"),
              plugin("varsk.dll"), "session.json"});
     EXPECT_EQ(r.status, no_box) << r.err;
@@ -205,7 +206,7 @@ TEST_F(Hostsim, ScriptExportRemembersAcrossRuns) {
     std::string template_path = path_argument(folder + "\\script.txt");
     std::string varsk = plugin("varsk.dll");
 
-    HOSTSIM_RESULT first =
+    HostsimResult first =
         run({"--open", template_path, "--save", path_argument(dir + "avs\\old.bat"), "--ini",
              "my.ini", varsk, "session.json"});
     EXPECT_EQ(first.status, no_box) << first.err;
@@ -218,7 +219,7 @@ TEST_F(Hostsim, ScriptExportRemembersAcrossRuns) {
               "AVISource(\"E:\\cap\\movie.mp4\")\r\nTrim(0,9)\r\n");
     std::string ini = file("my.ini");
 
-    HOSTSIM_RESULT second =
+    HostsimResult second =
         run({"--open", template_path, "--save", "-", "--ini", "my.ini", varsk, "session.json"});
     EXPECT_EQ(second.status, no_box) << second.err;
     EXPECT_NE(second.out.find("  default: \"" + shown_path(folder + "\\script.txt") + "\"\n"),
@@ -237,7 +238,7 @@ TEST_F(Hostsim, ScriptExportWithoutSelectionShowsABoxPerCode) {
     put("template.txt", "a%Tb%t\n");
     put("session.json", R"({"sources": ["C:\\cap\\take2.avi"],
         "clip": [{"source": 0, "first": 0, "last": 9}], "selection": null})");
-    HOSTSIM_RESULT r = run({"--open", "template.txt", "--save", "out.avs", "--ini", "my.ini",
+    HostsimResult r = run({"--open", "template.txt", "--save", "out.avs", "--ini", "my.ini",
                             plugin("varsk.dll"), "session.json"});
     EXPECT_EQ(r.status, boxes) << r.err;
     EXPECT_EQ(r.err, "box Varsk: 選択範囲取得に失敗しました\n"
@@ -251,7 +252,7 @@ TEST_F(Hostsim, ScriptExportWithoutSelectionShowsABoxPerCode) {
 TEST_F(Hostsim, UnansweredDialogIsCancelled) {
     put("session.json",
         R"({"sources": ["C:\\cap\\take2.avi"], "clip": [{"source": 0, "first": 0, "last": 9}]})");
-    HOSTSIM_RESULT r = run({plugin("varsk.dll"), "session.json"});
+    HostsimResult r = run({plugin("varsk.dll"), "session.json"});
     EXPECT_EQ(r.status, no_box);
     EXPECT_EQ(r.err,
               "hostsim: open dialog cancelled: no --open answer and no terminal to ask on\n");
@@ -270,7 +271,7 @@ TEST_F(Hostsim, FilterSettingsExportWritesTheWorkedExample) {
         {"name": "Mono Mix", "module": "monomix.auf", "check": [2]},
         {"name": "Soft Focus", "module": "softfocus.auf", "active": false, "track": [5]},
         {"self": true}]})");
-    HOSTSIM_RESULT r = run({"--clipboard", "clip.txt", plugin("omblet.auf"), "session.json"});
+    HostsimResult r = run({"--clipboard", "clip.txt", plugin("omblet.auf"), "session.json"});
     EXPECT_EQ(r.status, no_box) << r.err;
     EXPECT_EQ(file("clip.txt"),
               "AU_grainmask(16,-4,250,true,false) #Grain Mask\nAU_monomix(true) #Mono Mix\n");
@@ -283,7 +284,7 @@ TEST_F(Hostsim, FilterModulesAreRealModules) {
         {"name": "Built In", "module": null, "track": [1]}, null,
         {"name": "First", "module": "Shared.AUF", "check": [0]},
         {"name": "Second", "module": "shared.auf", "track": [-1]}]})");
-    HOSTSIM_RESULT r = run({"--clipboard", "clip.txt", plugin("omblet.auf"), "session.json"});
+    HostsimResult r = run({"--clipboard", "clip.txt", plugin("omblet.auf"), "session.json"});
     EXPECT_EQ(r.status, no_box) << r.err;
     EXPECT_EQ(file("clip.txt"),
               "AU_hostsim(1) #Built In\nAU_Shared(false) #First\nAU_Shared(-1) #Second\n");
@@ -381,7 +382,7 @@ TEST_P(HostsimUnusableInput, EndsWithOneLineAndStatus2) {
         else
             arguments.push_back(a);
     }
-    HOSTSIM_RESULT r = run(arguments);
+    HostsimResult r = run(arguments);
     EXPECT_EQ(r.status, unusable) << r.err;
     EXPECT_EQ(r.err.rfind("hostsim: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
@@ -399,16 +400,40 @@ INSTANTIATE_TEST_SUITE_P(Inputs, HostsimUnusableInput, testing::ValuesIn(bad_cas
 TEST_F(Hostsim, UnreadableIniFileIsUnusable) {
     put("session.json", good_session);
     put("hostsim.ini", "[AviSynth]\ninput_file\n");
-    HOSTSIM_RESULT r = run({plugin("varsk.dll"), "session.json"});
+    HostsimResult r = run({plugin("varsk.dll"), "session.json"});
     EXPECT_EQ(r.status, unusable);
     EXPECT_EQ(r.err, "hostsim: hostsim.ini:2: expected [section], key=value or a ; comment\n");
+}
+
+// An ini file that cannot be written ends the run with status 2 and one
+// line naming it, however many strings the plug-in keeps.
+TEST_F(Hostsim, UnwritableIniEndsTheRunWithOneLine) {
+    put("session.json", good_session);
+    put("template.txt", "%V\n");
+    HostsimResult r = run({"--open", "template.txt", "--save", "out.avs", "--ini",
+                            "no-such-folder/h.ini", plugin("varsk.dll"), "session.json"});
+    EXPECT_EQ(r.status, unusable);
+    const std::string start = "hostsim: no-such-folder/h.ini: cannot write the ini file: ";
+    EXPECT_EQ(r.err.compare(0, start.size(), start), 0) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+// A remembered string longer than the plug-in's 1023 bytes reaches it cut
+// where a character ends, not inside 表 (two bytes in code page 932).
+TEST_F(Hostsim, LongIniValueIsCutOnACharacterBoundary) {
+    put("session.json", good_session);
+    const std::string kept(1022, 'a');
+    put("hostsim.ini", "[AviSynth]\ninput_file=" + kept + "\xE8\xA1\xA8\n");  // 表 in UTF-8
+    HostsimResult r = run({"--open", "-", plugin("varsk.dll"), "session.json"});
+    EXPECT_EQ(r.status, no_box) << r.err;
+    EXPECT_NE(r.out.find("  default: \"" + kept + "\"\n"), std::string::npos) << r.out;
 }
 
 // A plug-in that calls a service no plug-in of ours uses is not one hostsim
 // can play to: one line names the service, and the status is 2.
 TEST_F(Hostsim, UnusedServiceEndsTheRunWithStatus2) {
     put("session.json", good_session);
-    HOSTSIM_RESULT r = run({path_argument(dos_path(UNUSED_SERVICE_PLUGIN)), "session.json"});
+    HostsimResult r = run({path_argument(dos_path(UNUSED_SERVICE_PLUGIN)), "session.json"});
     EXPECT_EQ(r.status, unusable);
     EXPECT_EQ(r.err,
               "hostsim: the plug-in called the host service is_saving (slot 5), which hostsim "

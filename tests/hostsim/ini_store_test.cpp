@@ -32,11 +32,11 @@ class HostsimIniRoundTrip : public testing::TestWithParam<IniText> {};
 // The text as a section name, a key and a value comes back the same.
 TEST_P(HostsimIniRoundTrip, KeepsEveryByte) {
     const std::string &text = GetParam().cp932;
-    INI_STORE store;
+    IniStore store;
     store[text][text] = text;
     store["AviSynth"]["input_file"] = text;
     std::string file = format_ini(store);
-    INI_STORE read;
+    IniStore read;
     int line = 0;
     std::string error;
     ASSERT_TRUE(parse_ini(file, &read, &line, &error)) << line << ": " << error << "\n" << file;
@@ -50,14 +50,30 @@ INSTANTIATE_TEST_SUITE_P(Texts, HostsimIniRoundTrip, testing::ValuesIn(ini_texts
 
 // What can be read as UTF-8 is written so; the rest byte by byte.
 TEST(HostsimIniFormat, ShowsJapaneseAsUtf8) {
-    INI_STORE store;
+    IniStore store;
     store["\x83\x74\x83\x42\x83\x8B\x83\x5E\x90\xDD\x92\xE8"]["k"] =
         "\x83\x5C";  // フィルタ設定, ソ
     store["AviSynth"]["bad"] = "\x81\x20";
     EXPECT_EQ(format_ini(store),
               "; hostsim ini: the strings plug-ins keep between runs.\n"
-              "[AviSynth]\nbad=%81 \n"
+              "[AviSynth]\nbad=%81%20\n"
               "[フィルタ設定]\nk=ソ\n");
+}
+
+// Blanks and tabs around a hand-written key and value go, as Windows'
+// profile functions drop them; blanks at an end written as %20 stay, which
+// is how hostsim writes them.
+TEST(HostsimIniFormat, BlanksAroundEqualsAreTrimmed) {
+    IniStore store;
+    int line = 0;
+    std::string error;
+    ASSERT_TRUE(parse_ini("[AviSynth]\n  input_file \t= C:\\a b.txt \t\noutput_file=%20x%20\n"
+                          "empty =   \n",
+                          &store, &line, &error))
+        << error;
+    IniStore expected;
+    expected["AviSynth"] = {{"input_file", "C:\\a b.txt"}, {"output_file", " x "}, {"empty", ""}};
+    EXPECT_EQ(store, expected);
 }
 
 struct IniError {
@@ -81,7 +97,7 @@ const IniError ini_errors[] = {
 class HostsimIniUnreadable : public testing::TestWithParam<IniError> {};
 
 TEST_P(HostsimIniUnreadable, NamesTheLine) {
-    INI_STORE store;
+    IniStore store;
     store["kept"]["k"] = "v";
     int line = 0;
     std::string error;

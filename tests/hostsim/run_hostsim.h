@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct HOSTSIM_RESULT {
+struct HostsimResult {
     int status;       // exit status; -1 when it could not run or crashed
     std::string out;  // stdout, bytes as written (UTF-8)
     std::string err;  // stderr
@@ -15,11 +15,11 @@ struct HOSTSIM_RESULT {
 
 // folder: a DOS path (code page 932), the current folder of the run and
 // where its outputs are kept. arguments: UTF-8, as typed on a command line.
-HOSTSIM_RESULT run_hostsim(const std::string &folder, const std::vector<std::string> &arguments);
+HostsimResult run_hostsim(const std::string &folder, const std::vector<std::string> &arguments);
 
 // The same for any program, named by its DOS path (hostsim2.exe of the
 // windows64 lane). Windows lanes only.
-HOSTSIM_RESULT run_program(const std::string &program, const std::string &folder,
+HostsimResult run_program(const std::string &program, const std::string &folder,
                            const std::vector<std::string> &arguments);
 
 // A DOS path (code page 932) as an argument for hostsim: a Linux path

@@ -19,8 +19,8 @@ std::string shown_path(const std::string &dos) {
     return standin_cp932_to_utf8(dos.c_str(), utf8, sizeof utf8) < 0 ? "" : utf8;
 }
 
-HOSTSIM_RESULT run_hostsim(const std::string &folder, const std::vector<std::string> &arguments) {
-    HOSTSIM_RESULT result = {-1, "", ""};
+HostsimResult run_hostsim(const std::string &folder, const std::vector<std::string> &arguments) {
+    HostsimResult result = {-1, "", ""};
     std::string local = path_argument(folder);
     std::string out_path = local + "/hostsim.out", err_path = local + "/hostsim.err";
     std::vector<char *> argv;

@@ -55,13 +55,13 @@ std::string path_argument(const std::string &dos) {
 
 std::string shown_path(const std::string &dos) { return path_argument(dos); }
 
-HOSTSIM_RESULT run_hostsim(const std::string &folder, const std::vector<std::string> &arguments) {
+HostsimResult run_hostsim(const std::string &folder, const std::vector<std::string> &arguments) {
     return run_program(dos_path(HOSTSIM_DIR "/hostsim.exe"), folder, arguments);
 }
 
-HOSTSIM_RESULT run_program(const std::string &program_dos, const std::string &folder,
+HostsimResult run_program(const std::string &program_dos, const std::string &folder,
                            const std::vector<std::string> &arguments) {
-    HOSTSIM_RESULT result = {-1, "", ""};
+    HostsimResult result = {-1, "", ""};
     std::wstring program = wide_of(CP_ACP, program_dos);
     std::wstring command = quoted(program);
     for (const std::string &argument : arguments)

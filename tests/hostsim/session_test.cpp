@@ -13,8 +13,8 @@ uint32_t video(int file_id, int source_frame) {
 }
 
 TEST(HostsimSessionClip, FramesComeFromRunsAndListsInOrder) {
-    SESSION session;
-    SESSION_ERROR error;
+    Session session;
+    SessionError error;
     ASSERT_TRUE(parse_session(R"({"sources": ["a", "b", "c"], "clip": [
         {"source": 1, "first": 5, "last": 7},
         {"source": 0, "frames": []},
@@ -36,8 +36,8 @@ TEST(HostsimSessionClip, FramesComeFromRunsAndListsInOrder) {
 }
 
 TEST(HostsimSessionClip, DefaultsAreAnEditWithNothingInIt) {
-    SESSION session;
-    SESSION_ERROR error;
+    Session session;
+    SessionError error;
     ASSERT_TRUE(parse_session("{}", &session, &error));
     EXPECT_TRUE(session.editing);
     EXPECT_EQ(session.frame_n, 0);
@@ -51,8 +51,8 @@ TEST(HostsimSessionClip, LongerThanFrameNumbersReachIsRefused) {
     for (int i = 0; i < 128; ++i)
         text += std::string(i ? "," : "") + "\n{\"source\": 0, \"first\": 0, \"last\": 16777215}";
     text += "]}";
-    SESSION session;
-    SESSION_ERROR error;
+    Session session;
+    SessionError error;
     EXPECT_FALSE(parse_session(text, &session, &error));
     EXPECT_EQ(error.field, "clip[127]");
     EXPECT_EQ(error.line, 129);
@@ -62,8 +62,8 @@ TEST(HostsimSessionClip, LongerThanFrameNumbersReachIsRefused) {
 
 // Flags may be written as the unsigned numbers the host's headers give.
 TEST(HostsimSessionFilters, FlagTakesTheUnsignedForm) {
-    SESSION session;
-    SESSION_ERROR error;
+    Session session;
+    SessionError error;
     ASSERT_TRUE(
         parse_session(R"({"filters": [{"name": "a", "flag": 4294967295}, null, {"self": true}]})",
                       &session, &error))

@@ -6,18 +6,18 @@
 
 namespace {
 
-struct HOLDER_THREAD {
+struct HolderThread {
     HANDLE opened;   // set once the thread has tried to open the clipboard
     HANDLE release;  // set by the test: close the clipboard and end
     bool holding;
 };
 
 DWORD WINAPI hold_clipboard(LPVOID context) {
-    HOLDER_THREAD *t = (HOLDER_THREAD *)context;
+    HolderThread *t = (HolderThread *)context;
     HWND window = CreateWindowExA(0, "STATIC", "clipboard holder", 0, 0, 0, 10, 10,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    // Retried for about 2 s, as the watcher's own opening is.
-    for (int attempt = 0; window && !t->holding && attempt < 200; ++attempt) {
+    // Retried for about 5 s, as the watcher's own opening is.
+    for (int attempt = 0; window && !t->holding && attempt < 500; ++attempt) {
         t->holding = OpenClipboard(window) != FALSE;
         if (!t->holding) pause_before_retry();
     }
@@ -34,7 +34,7 @@ int live_holders;
 
 ClipboardHolder::ClipboardHolder() {
     ++live_holders;
-    HOLDER_THREAD *t = new HOLDER_THREAD{CreateEventA(nullptr, TRUE, FALSE, nullptr),
+    HolderThread *t = new HolderThread{CreateEventA(nullptr, TRUE, FALSE, nullptr),
                                          CreateEventA(nullptr, TRUE, FALSE, nullptr), false};
     HANDLE thread = CreateThread(nullptr, 0, hold_clipboard, t, 0, nullptr);
     WaitForSingleObject(t->opened, INFINITE);
@@ -44,7 +44,7 @@ ClipboardHolder::ClipboardHolder() {
 }
 
 ClipboardHolder::~ClipboardHolder() {
-    HOLDER_THREAD *t = (HOLDER_THREAD *)release_;
+    HolderThread *t = (HolderThread *)release_;
     SetEvent(t->release);
     WaitForSingleObject((HANDLE)thread_, INFINITE);
     CloseHandle((HANDLE)thread_);

@@ -33,14 +33,14 @@ namespace {
 // (is it the template?), one for the writer.
 const int pipe_instances = 2;
 
-struct PIPE_SERVER {
+struct PipeServer {
     HANDLE instances[pipe_instances];
 };
 
 // Lets each instance go as soon as a client has opened it (or at once if
 // one already has): the writer then has no reader, and its writes fail.
 DWORD WINAPI serve_pipe(LPVOID context) {
-    PIPE_SERVER *server = (PIPE_SERVER *)context;
+    PipeServer *server = (PipeServer *)context;
     for (HANDLE instance : server->instances) {
         if (instance == INVALID_HANDLE_VALUE) continue;
         ConnectNamedPipe(instance, nullptr);
@@ -65,7 +65,7 @@ UnwritableFile::UnwritableFile() {
     static int made;  // a name of its own for each
     path_ = "\\\\.\\pipe\\unwritable-" + std::to_string(GetCurrentProcessId()) + "-" +
             std::to_string(++made);
-    PIPE_SERVER *server = new PIPE_SERVER;
+    PipeServer *server = new PipeServer;
     for (HANDLE &instance : server->instances)
         instance = CreateNamedPipeA(path_.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
                                     pipe_instances, unwritable_file_takes,

@@ -32,7 +32,7 @@ private:
 };
 
 // Before a test runs a plug-in, whose clipboard writer makes one attempt
-// only: waits (up to about 2 s) until the clipboard can be opened, unless
+// only: waits (up to 5 s) until the clipboard can be opened, unless
 // a ClipboardHolder of the test holds it on purpose.
 void settle_clipboard(void);
 

@@ -70,7 +70,7 @@ public:
         EXPECT_TRUE(write_file(dir + name, bytes)) << name;
         return name;
     }
-    HOSTSIM_RESULT run(const std::vector<std::string> &arguments) {
+    HostsimResult run(const std::vector<std::string> &arguments) {
         return run_program(dos_path(HOSTSIM_DIR "/hostsim2.exe"), dir, arguments);
     }
     std::string plugin(const char *file) { return path_argument(plugin_path(file)); }
@@ -78,7 +78,7 @@ public:
     bool exists(const std::string &name) { return file_exists(dir + name); }
 
     // tindrel.aux2 on a session; the clipboard text lands in trim.txt.
-    HOSTSIM_RESULT trim(const std::string &session_text,
+    HostsimResult trim(const std::string &session_text,
                         std::vector<std::string> extra = std::vector<std::string>()) {
         put("session.json", session_text);
         std::vector<std::string> arguments = {"--clipboard", "trim.txt"};
@@ -105,7 +105,7 @@ TEST_F(Aviutl2Plugins, TrimListOfTheExampleReachesTheClipboard) {
         std::string text = example_session();
         text.replace(text.find("\"range\": null"), 13,
                      std::string("\"range\": null, \"find_object_covering\": ") + covering);
-        HOSTSIM_RESULT r = trim(text);
+        HostsimResult r = trim(text);
         EXPECT_EQ(no_box, r.status) << covering << "\n" << r.out << r.err;
         EXPECT_EQ(example_trim, file("trim.txt")) << covering;
         EXPECT_NE(std::string::npos, r.out.find("File > Export: Trim")) << r.out;
@@ -160,7 +160,7 @@ TEST_F(Aviutl2Plugins, TrimCasesEndOnTheClipboardOrInOneBox) {
          nullptr, "box Tindrel: フレーム 1 の動画ファイルのフレームレートがシーンと異なります\n"},
     };
     for (const TrimCase &c : cases) {
-        HOSTSIM_RESULT r = trim(c.session);
+        HostsimResult r = trim(c.session);
         if (c.clipboard) {
             EXPECT_EQ(no_box, r.status) << c.name << "\n" << r.out << r.err;
             EXPECT_EQ(c.clipboard, file("trim.txt")) << c.name;
@@ -175,7 +175,7 @@ TEST_F(Aviutl2Plugins, TrimCasesEndOnTheClipboardOrInOneBox) {
 // While the host writes a file it refuses the read section: one box, and
 // the clipboard is not touched.
 TEST_F(Aviutl2Plugins, ReadSectionRefusedWhileTheHostWrites) {
-    HOSTSIM_RESULT r = trim(session({video_object(0, 0, 9, take, "0.000")},
+    HostsimResult r = trim(session({video_object(0, 0, 9, take, "0.000")},
                                     {video(take, 30, 1, 1000)}, "", "\"writing\": true, "));
     EXPECT_EQ(boxes, r.status) << r.out << r.err;
     EXPECT_EQ("box Tindrel: ファイル出力中のためタイムラインを読み取れません。"
@@ -194,7 +194,7 @@ TEST_F(Aviutl2Plugins, OlderHostsAreRefused) {
         const char *plugin, *caption;
     } plugins[] = {{"tindrel.aux2", "Tindrel"}, {"varsk.aux2", "Varsk"}};
     for (const auto &p : plugins) {
-        HOSTSIM_RESULT r = run({"--version", "2004700", plugin(p.plugin), "session.json"});
+        HostsimResult r = run({"--version", "2004700", plugin(p.plugin), "session.json"});
         EXPECT_EQ(not_loaded, r.status) << p.plugin << "\n" << r.out << r.err;
         EXPECT_NE(std::string::npos, r.out.find("RequiredVersion: 2004800")) << r.out;
         EXPECT_EQ("", r.err) << p.plugin;
@@ -214,7 +214,7 @@ TEST_F(Aviutl2Plugins, OlderHostsAreRefused) {
 // A slot hostsim2 does not provide names itself and fails the run.
 TEST_F(Aviutl2Plugins, UnprovidedSlotNamesItself) {
     put("session.json", session({}, {}));
-    HOSTSIM_RESULT r = run({path_argument(dos_path(UNPROVIDED_SLOT_PLUGIN)), "session.json"});
+    HostsimResult r = run({path_argument(dos_path(UNPROVIDED_SLOT_PLUGIN)), "session.json"});
     EXPECT_EQ(unusable, r.status) << r.out << r.err;
     EXPECT_NE(std::string::npos,
               r.err.find("HOST_APP_TABLE::register_import_menu (slot 5), which hostsim2 does not "
@@ -229,7 +229,7 @@ const char script_template[] =
 
 class ScriptExport : public Aviutl2Plugins {
 public:
-    HOSTSIM_RESULT script(const std::string &session_text, const std::string &save,
+    HostsimResult script(const std::string &session_text, const std::string &save,
                           const std::string &open = "template.txt") {
         put("session.json", session_text);
         return run({"--open", open, "--save", save, "--app-data", "data", plugin("varsk.aux2"),
@@ -246,7 +246,7 @@ TEST_F(ScriptExport, ScriptFromTheTemplateAndRememberedPaths) {
     std::string text = session({video_object(0, 0, 99, source, "0.000"),
                                 video_object(1, 100, 199, source, "6.667")},
                                {video(source, 30, 1, 1000)});
-    HOSTSIM_RESULT r = script(text, "ep01.avs");
+    HostsimResult r = script(text, "ep01.avs");
     ASSERT_EQ(no_box, r.status) << r.out << r.err;
     std::string out = dir + "ep01.avs";
     std::string out_dir = dir;
@@ -277,7 +277,7 @@ TEST_F(ScriptExport, ScriptFromTheTemplateAndRememberedPaths) {
 // still written whole around it.
 TEST_F(ScriptExport, EachUnfilledTrimCodeGetsItsBox) {
     put("template.txt", "a%Tb%tc\r\n");
-    HOSTSIM_RESULT r = script(session({video_object(0, 0, 9, take, "0.000", "50.00")},
+    HostsimResult r = script(session({video_object(0, 0, 9, take, "0.000", "50.00")},
                                       {video(take, 30, 1, 1000)}),
                               "out.avs");
     EXPECT_EQ(boxes, r.status) << r.out << r.err;
@@ -291,7 +291,7 @@ TEST_F(ScriptExport, EachUnfilledTrimCodeGetsItsBox) {
 TEST_F(ScriptExport, RefusedPathsWriteNothing) {
     put("template.txt", script_template);
     std::string cafe = "C:\\cap\\café.mp4";  // é has no code page 932 form
-    HOSTSIM_RESULT r =
+    HostsimResult r =
         script(session({video_object(0, 0, 9, cafe, "0.000")}, {video(cafe, 30, 1, 1000)}),
                "out.avs");
     EXPECT_EQ(boxes, r.status) << r.out << r.err;
