@@ -3,10 +3,11 @@
 
 NATIVE_BUILD := build/native
 WINDOWS_BUILD := build/windows
+WINDOWS64_BUILD := build/windows64
 
-.PHONY: all deps native windows test test-native test-windows demo demo-windows package bench bench-windows fuzz clean
+.PHONY: all deps native windows windows64 test test-native test-windows test-windows64 aviutl2-plugins demo demo-windows package bench bench-windows fuzz clean
 
-all: native windows
+all: native windows windows64
 
 deps:
 	@scripts/install-deps
@@ -15,19 +16,35 @@ native: deps
 	@cmake --preset native >/dev/null
 	@cmake --build --preset native
 
+# The release package, part of the Windows lane, carries the AviUtl2
+# plug-ins of the windows64 lane: those are built first.
 windows: deps
+	@$(MAKE) --no-print-directory aviutl2-plugins
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows
 
-# Every test of both lanes: natively with sanitizers, then the real Windows
-# binaries under Wine with a virtual display.
-test: test-native test-windows
+# Every test of every lane: natively with sanitizers, then the real Windows
+# binaries under Wine with a virtual display, 32-bit (AviUtl 1.x) and
+# 64-bit (AviUtl2).
+test: test-native test-windows test-windows64
 
 test-native: native
 	ctest --preset native
 
 test-windows: windows
 	scripts/with-display ctest --preset windows
+
+# The windows64 lane: the AviUtl2 plug-ins (.aux2) and hostsim2.
+aviutl2-plugins: deps
+	@cmake --preset windows64 >/dev/null
+	@cmake --build --preset windows64 --target tindrel_aux2 --target varsk_aux2
+
+windows64: deps
+	@cmake --preset windows64 >/dev/null
+	@cmake --build --preset windows64
+
+test-windows64: windows64
+	scripts/with-display64 ctest --preset windows64
 
 # The main job: the three plug-ins run through hostsim on the example
 # session (examples/), printing the script and both clipboard texts. Only
@@ -44,11 +61,18 @@ demo-windows: deps
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows $(DEMO_TARGETS)
 	@scripts/with-display sh examples/demo.sh windows $(WINDOWS_BUILD)
+	@cmake --preset windows64 >/dev/null
+	@cmake --build --preset windows64 $(DEMO64_TARGETS)
+	@scripts/with-display64 sh examples/demo_aviutl2.sh $(WINDOWS64_BUILD)
+
+# The AviUtl2 part of demo-windows: both .aux2 plug-ins through hostsim2.
+DEMO64_TARGETS := --target hostsim2 --target tindrel_aux2 --target varsk_aux2
 
 # The release zip for AviUtl users, from the Windows lane:
 # build/package/NAME-VERSION.zip and the folder it is made from
 # (packaging/CMakeLists.txt names them).
 package: deps
+	@$(MAKE) --no-print-directory aviutl2-plugins
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows --target release_package
 

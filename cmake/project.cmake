@@ -66,8 +66,9 @@ endfunction()
 # (varsk.dll, tindrel.auf, ...) from its registration SOURCE and its part
 # library PARTS. Only GetFilterTable is exported, in both lanes.
 function(add_plugin name file_name source parts)
-  if(FUZZ)
-    return()  # fuzz targets link the part libraries only
+  if(FUZZ OR AVIUTL2_LANE)
+    return()  # fuzz targets link the part libraries only; AviUtl 1.x
+              # plug-ins are 32-bit
   endif()
   add_library(${name} SHARED ${source})
   target_link_libraries(${name} PRIVATE ${parts})
@@ -91,4 +92,30 @@ function(add_plugin name file_name source parts)
       -Wl,--version-script=${PROJECT_SOURCE_DIR}/common/plugin.map -Wl,--no-undefined)
     set_target_properties(${name} PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/common/plugin.map)
   endif()
+endfunction()
+
+# The windows64 lane: 64-bit Windows, where only the AviUtl2 plug-ins and
+# their host simulator are built.
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(AVIUTL2_LANE ON)
+else()
+  set(AVIUTL2_LANE OFF)
+endif()
+
+# add_aviutl2_plugin(NAME FILE_NAME DEF SOURCES... LIBS libs...): an AviUtl2
+# generic plug-in, the 64-bit DLL FILE_NAME (tindrel.aux2, ...), exporting
+# exactly the entry points its DEF file lists.
+function(add_aviutl2_plugin name file_name def)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  add_library(${name} SHARED ${P_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  target_compile_options(${name} PRIVATE -fno-exceptions)
+  get_filename_component(base ${file_name} NAME_WE)
+  get_filename_component(ext ${file_name} EXT)
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" OUTPUT_NAME ${base} SUFFIX ${ext}
+    LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/plugins
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/plugins
+    LINK_DEPENDS ${def})
+  target_link_options(${name} PRIVATE ${def})
 endfunction()

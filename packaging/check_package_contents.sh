@@ -21,7 +21,7 @@ mkdir -p "$package"
 (cd "$package" && "$cmake" -E tar xf "$zip") || { echo "FAIL $zip: cannot be unzipped"; exit 1; }
 
 entries=$("$cmake" -E tar tf "$zip" | sort | tr '\n' ' ')
-expected="LICENSE avisynth_template.txt batch_template.txt omblet.auf readme.txt tindrel.auf varsk.auf "
+expected="LICENSE avisynth_template.txt aviutl2/ aviutl2/tindrel.aux2 aviutl2/varsk.aux2 batch_template.txt omblet.auf readme.txt tindrel.auf varsk.auf "
 [ "$entries" = "$expected" ] || fail "$zip" "holds '$entries', not '$expected'"
 
 for plugin in "$@"; do

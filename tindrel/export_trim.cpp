@@ -15,9 +15,7 @@ static BOOL show_error_box(FILTER *fp, LPCSTR text) {
     return 0;
 }
 
-// The Trim list of frames in a heap text sized to fit it exactly, or null
-// when there is no memory for it. The caller frees the text.
-static char *trim_list_text(const SOURCE_FRAMES *frames) {
+char *trim_list_text(const SOURCE_FRAMES *frames) {
     uint64_t length = trim_list_length(frames);
     if (length >= SIZE_MAX) return nullptr;  // longer than memory can address
     char *text = (char *)malloc((size_t)length + 1);

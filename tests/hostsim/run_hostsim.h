@@ -17,6 +17,11 @@ struct HostsimResult {
 // where its outputs are kept. arguments: UTF-8, as typed on a command line.
 HostsimResult run_hostsim(const std::string &folder, const std::vector<std::string> &arguments);
 
+// The same for any program, named by its DOS path (hostsim2.exe of the
+// windows64 lane). Windows lanes only.
+HostsimResult run_program(const std::string &program, const std::string &folder,
+                           const std::vector<std::string> &arguments);
+
 // A DOS path (code page 932) as an argument for hostsim: a Linux path
 // natively, the DOS path itself on Windows; UTF-8.
 std::string path_argument(const std::string &dos);

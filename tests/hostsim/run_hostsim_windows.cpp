@@ -56,8 +56,13 @@ std::string path_argument(const std::string &dos) {
 std::string shown_path(const std::string &dos) { return path_argument(dos); }
 
 HostsimResult run_hostsim(const std::string &folder, const std::vector<std::string> &arguments) {
+    return run_program(dos_path(HOSTSIM_DIR "/hostsim.exe"), folder, arguments);
+}
+
+HostsimResult run_program(const std::string &program_dos, const std::string &folder,
+                           const std::vector<std::string> &arguments) {
     HostsimResult result = {-1, "", ""};
-    std::wstring program = wide_of(CP_ACP, dos_path(HOSTSIM_DIR "/hostsim.exe"));
+    std::wstring program = wide_of(CP_ACP, program_dos);
     std::wstring command = quoted(program);
     for (const std::string &argument : arguments)
         command += L" " + quoted(wide_of(CP_UTF8, argument));

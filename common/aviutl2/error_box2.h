@@ -1,0 +1,13 @@
+// The AviUtl2 plug-ins' error box. The host is a Unicode program, so the
+// box is shown through the wide call, whatever the system's code page.
+#ifndef COMMON_AVIUTL2_ERROR_BOX2_H
+#define COMMON_AVIUTL2_ERROR_BOX2_H
+
+#include <windows.h>
+
+// Shows text in a modal box with the error icon and one OK button, owned
+// by owner (null for none). caption and text: code page 932, as every
+// message text of ours is kept.
+void show_error2(HWND owner, LPCSTR caption, LPCSTR text);
+
+#endif

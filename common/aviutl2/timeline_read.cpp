@@ -1,0 +1,243 @@
+// Reading the scene inside one read section, and the rule applied after.
+#include "common/aviutl2/timeline_read.h"
+
+#include <limits.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "common/aviutl2/plugin_host.h"
+#include "common/aviutl2/text2.h"
+
+namespace {
+
+const wchar_t video_file_effect[] = L"動画ファイル";
+const wchar_t position_item[] = L"再生位置";
+const wchar_t speed_item[] = L"再生速度";
+const wchar_t loop_item[] = L"ループ再生";
+const wchar_t file_item[] = L"ファイル";
+
+// A file met in the walk: its name and, when the system could tell it,
+// its identity, and the index of its video info (-1 when the host gave
+// none).
+struct FILE_SEEN {
+    wchar_t *name;
+    bool has_identity;
+    BY_HANDLE_FILE_INFORMATION identity;
+    int video;
+};
+
+// Everything the section reads; the texts are copies of the host's.
+struct SECTION_READ {
+    EDIT_HANDLE *edit;
+    CACHE_HANDLE *cache;
+    EDIT_INFO info;
+    TIMELINE_OBJECT *objects;
+    int object_count, object_room;
+    FILE_SEEN *files;
+    int file_count, file_room;
+    TIMELINE_VIDEO *videos;
+    int video_count;  // room: file_room
+    bool out_of_memory;
+};
+
+// A copy of a text of the host's, which it keeps only until its next text.
+char *copy_text(const char *text, bool *out_of_memory) {
+    if (!text) return nullptr;
+    size_t size = strlen(text) + 1;
+    char *copy = (char *)malloc(size);
+    if (!copy) {
+        *out_of_memory = true;
+        return nullptr;
+    }
+    memcpy(copy, text, size);
+    return copy;
+}
+
+// Grows an array of records to hold one more; false when there is no
+// memory (the array stays as it was).
+bool make_room(void **array, int count, int *room, size_t record_bytes) {
+    if (count < *room) return true;
+    if (*room > INT_MAX / 2) return false;
+    int new_room = *room ? *room * 2 : 16;
+    void *grown = realloc(*array, (size_t)new_room * record_bytes);
+    if (!grown) return false;
+    *array = grown;
+    *room = new_room;
+    return true;
+}
+
+bool file_identity(const wchar_t *name, BY_HANDLE_FILE_INFORMATION *identity) {
+    HANDLE file = CreateFileW(name, FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool known = GetFileInformationByHandle(file, identity) != 0;
+    CloseHandle(file);
+    return known;
+}
+
+bool same_identity(const BY_HANDLE_FILE_INFORMATION &a, const BY_HANDLE_FILE_INFORMATION &b) {
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+
+// The video index of the file an object names (UTF-8 as the host gives
+// it): one index per file, compared by identity (or, when the system
+// cannot tell it, by name, letter case aside), -1 when the host gives no
+// video info for it.
+int video_of_file(SECTION_READ *read, const char *file_utf8) {
+    if (!file_utf8) return -1;
+    wchar_t *name = wide_of_utf8(file_utf8);
+    if (!name) return -1;
+    FILE_SEEN seen = {name, false, {}, -1};
+    seen.has_identity = file_identity(name, &seen.identity);
+    for (int i = 0; i < read->file_count; ++i) {
+        const FILE_SEEN &other = read->files[i];
+        bool same = seen.has_identity && other.has_identity
+                        ? same_identity(seen.identity, other.identity)
+                        : CompareStringOrdinal(name, -1, other.name, -1, TRUE) == CSTR_EQUAL;
+        if (same) {
+            free(name);
+            return other.video;
+        }
+    }
+    if (!make_room((void **)&read->files, read->file_count, &read->file_room, sizeof(FILE_SEEN))) {
+        free(name);
+        read->out_of_memory = true;
+        return -1;
+    }
+    // videos grows with files, never past them.
+    TIMELINE_VIDEO *videos =
+        (TIMELINE_VIDEO *)realloc(read->videos, (size_t)read->file_room * sizeof(TIMELINE_VIDEO));
+    if (!videos) {
+        free(name);
+        read->out_of_memory = true;
+        return -1;
+    }
+    read->videos = videos;
+    VIDEO_INFO info = {};
+    if (read->cache && read->cache->get_video_file_info(name, &info, (int)sizeof info)) {
+        seen.video = read->video_count;
+        read->videos[read->video_count++] = {info.rate, info.scale, info.frame_num};
+    }
+    read->files[read->file_count++] = seen;
+    return seen.video;
+}
+
+// One video-file object of the range, its items copied as they come.
+void read_object(SECTION_READ *read, EDIT_SECTION *edit, OBJECT_HANDLE object,
+                 const OBJECT_LAYER_FRAME &where) {
+    if (!make_room((void **)&read->objects, read->object_count, &read->object_room,
+                   sizeof(TIMELINE_OBJECT))) {
+        read->out_of_memory = true;
+        return;
+    }
+    TIMELINE_OBJECT o = {};
+    o.layer = where.layer;
+    o.start = where.start;
+    o.end = where.end;
+    bool *oom = &read->out_of_memory;
+    o.position = copy_text(edit->get_object_item_value(object, video_file_effect, position_item), oom);
+    o.speed = copy_text(edit->get_object_item_value(object, video_file_effect, speed_item), oom);
+    o.loop = copy_text(edit->get_object_item_value(object, video_file_effect, loop_item), oom);
+    o.file = copy_text(edit->get_object_item_value(object, video_file_effect, file_item), oom);
+    o.video = video_of_file(read, o.file);
+    read->objects[read->object_count++] = o;
+}
+
+// The frames the export covers: the selection, or the whole timeline.
+void range_of(const EDIT_INFO &info, int *first, int *last) {
+    bool selected = info.select_range_start >= 0 && info.select_range_end >= 0;
+    *first = selected ? info.select_range_start : 0;
+    *last = selected ? info.select_range_end : info.frame_max;
+    if (*last < *first) *last = *first;
+}
+
+// Walks one layer from frame 0, each object's end + 1 the next place to
+// ask: whether find_object also gives an object that began before the
+// frame asked for is not known, and from 0 on it never has to.
+void read_layer(SECTION_READ *read, EDIT_SECTION *edit, int layer, int first, int last) {
+    int frame = 0;
+    while (frame <= last && !read->out_of_memory) {
+        OBJECT_HANDLE object = edit->find_object(layer, frame);
+        if (!object) return;
+        OBJECT_LAYER_FRAME where = edit->get_object_layer_frame(object);
+        // An answer that does not move the walk on ends it.
+        if (where.layer != layer || where.end < frame || where.end < where.start) return;
+        if (where.start > last) return;
+        if (where.end >= first && edit->count_object_effect(object, video_file_effect) > 0)
+            read_object(read, edit, object, where);
+        if (where.end == INT_MAX) return;
+        frame = where.end + 1;
+    }
+}
+
+void read_section(void *param, EDIT_SECTION *edit) {
+    SECTION_READ *read = (SECTION_READ *)param;
+    // A read section has no info: the same data come from get_edit_info.
+    read->info.select_range_start = -1;
+    read->info.select_range_end = -1;
+    read->edit->get_edit_info(&read->info, (int)sizeof read->info);
+    int first, last;
+    range_of(read->info, &first, &last);
+    for (int layer = 0; layer <= read->info.layer_max && !read->out_of_memory; ++layer) {
+        if (edit->get_layer_enable(layer)) read_layer(read, edit, layer, first, last);
+    }
+}
+
+void release_section_read(SECTION_READ *read) {
+    for (int i = 0; i < read->object_count; ++i) {
+        TIMELINE_OBJECT &o = read->objects[i];
+        free((void *)o.position);
+        free((void *)o.speed);
+        free((void *)o.loop);
+        free((void *)o.file);
+    }
+    for (int i = 0; i < read->file_count; ++i) free(read->files[i].name);
+    free(read->objects);
+    free(read->files);
+    free(read->videos);
+}
+
+}  // namespace
+
+TIMELINE_READ_RESULT read_timeline(TIMELINE_READ *out) {
+    *out = {};
+    out->frames.video = nullptr;
+    EDIT_HANDLE *edit = aviutl2_host.edit;
+    if (!edit) return TIMELINE_READ_REFUSED;
+    SECTION_READ read = {};
+    read.edit = edit;
+    read.cache = aviutl2_host.cache;
+    if (!edit->call_read_section_param(&read, read_section)) {
+        release_section_read(&read);
+        return TIMELINE_READ_REFUSED;
+    }
+    if (read.out_of_memory) {
+        release_section_read(&read);
+        return TIMELINE_READ_NO_MEMORY;
+    }
+    TIMELINE_SCENE scene = {read.info.rate, read.info.scale, read.info.frame_max,
+                            read.info.select_range_start, read.info.select_range_end};
+    out->result = timeline_source_frames(&scene, read.objects, read.object_count, read.videos,
+                                         read.video_count, &out->frames);
+    // Null when no single object covers the first frame or its file name
+    // is no text: the export then has no source video to name.
+    int source = out->frames.source_object;
+    if (source >= 0 && source < read.object_count && read.objects[source].file)
+        out->source_file = wide_of_utf8(read.objects[source].file);
+    release_section_read(&read);
+    return TIMELINE_READ_DONE;
+}
+
+void release_timeline_read(TIMELINE_READ *read) {
+    free(read->frames.video);
+    read->frames.video = nullptr;
+    free(read->source_file);
+    read->source_file = nullptr;
+}
+
+SOURCE_FRAMES trim_frames_of(const TIMELINE_READ *read) {
+    SOURCE_FRAMES frames = {read->frames.first, read->frames.last, read->frames.video};
+    return frames;
+}

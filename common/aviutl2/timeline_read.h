@@ -1,0 +1,39 @@
+// What an AviUtl2 export reads from its host: the source frames of the
+// range (or why there are none) and the source video's path, read whole
+// inside one read section and kept after it, so that every dialog, box and
+// clipboard call comes after the host's lock is let go.
+#ifndef COMMON_AVIUTL2_TIMELINE_READ_H
+#define COMMON_AVIUTL2_TIMELINE_READ_H
+
+#include "common/aviutl2/timeline_frames.h"
+#include "common/trim_list.h"
+
+enum TIMELINE_READ_RESULT {
+    TIMELINE_READ_DONE,     // result and frames tell the rule's outcome
+    TIMELINE_READ_REFUSED,  // the host refused the read section (it is
+                            // writing a file), or gave no edit handle
+    TIMELINE_READ_NO_MEMORY,
+};
+
+// Owned by the export command; released with release_timeline_read.
+struct TIMELINE_READ {
+    TIMELINE_RESULT result;  // the rule's outcome
+    TIMELINE_FRAMES frames;  // its record; frames.video owned on TIMELINE_DONE
+    // The file of the object covering the range's first frame, as the
+    // host names it; null when no single object does.
+    wchar_t *source_file;
+};
+
+// Reads the current scene through aviutl2_host: every shown layer from 0
+// to layer_max, walked with find_object from frame 0, each video-file
+// object of the range with its items and its file's video info; then
+// applies the timeline rule. Call it outside any section.
+TIMELINE_READ_RESULT read_timeline(TIMELINE_READ *read);
+
+void release_timeline_read(TIMELINE_READ *read);
+
+// The rule's frames as the Trim list writer takes them: the range's frames.
+// Borrows read->frames.video. Only after TIMELINE_DONE.
+SOURCE_FRAMES trim_frames_of(const TIMELINE_READ *read);
+
+#endif

@@ -1,0 +1,353 @@
+// The tables hostsim2 hands a plug-in, and their functions. They carry no
+// context of their own, so they answer for the one host start_host2 made
+// current.
+#include "hostsim2/host2_tables.h"
+
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "hostsim/platform.h"
+
+namespace {
+
+HOST2 *current;
+
+// The host's names of each table's slots, in the host's order.
+const char *const host_app_table_slots[HOST_APP_TABLE_SLOTS] = {
+    "set_plugin_information", "register_input_plugin", "register_output_plugin",
+    "register_filter_plugin", "register_script_module", "register_import_menu",
+    "register_export_menu", "register_window_client", "create_edit_handle",
+    "register_project_load_handler", "register_project_save_handler", "register_layer_menu",
+    "register_object_menu", "register_config_menu", "register_edit_menu",
+    "register_clear_cache_handler", "register_change_scene_handler",
+    "register_import_menu_param", "register_export_menu_param", "register_layer_menu_param",
+    "register_object_menu_param", "register_edit_menu_param", "register_file_drop_handler",
+    "register_file_drop_param_handler", "register_object_item_menu",
+    "register_object_item_menu_param", "register_script_module_name",
+    "register_font_collection", "register_event_listener"};
+const char *const edit_handle_slots[EDIT_HANDLE_SLOTS] = {
+    "call_edit_section", "call_edit_section_param", "get_edit_info", "restart_host_app",
+    "enum_effect_name", "enum_module_info", "get_host_app_window", "get_edit_state",
+    "call_read_section", "call_read_section_param", "enum_effect_item", "rendering_scene_video",
+    "rendering_scene_audio", "wait_rendering_task", "enum_font_name", "enum_palette_name",
+    "rendering_object_video", "rendering_object_audio", "get_effect_item_group_names"};
+const char *const edit_section_slots[EDIT_SECTION_SLOTS] = {
+    "info", "create_object_from_alias", "find_object", "count_object_effect",
+    "get_object_layer_frame", "get_object_alias", "get_object_item_value",
+    "set_object_item_value", "move_object", "delete_object", "get_focus_object",
+    "set_focus_object", "get_project_file", "get_selected_object", "get_selected_object_num",
+    "get_mouse_layer_frame", "pos_to_layer_frame", "is_support_media_file", "get_media_info",
+    "create_object_from_media_file", "create_object", "set_cursor_layer_frame",
+    "set_display_layer_frame", "set_select_range", "set_grid_bpm", "get_object_name",
+    "set_object_name", "get_layer_name", "set_layer_name", "get_scene_name", "set_scene_name",
+    "set_scene_size", "set_scene_frame_rate", "set_scene_sample_rate", "get_layer_enable",
+    "set_layer_enable", "get_layer_lock", "set_layer_lock", "get_object_section_num",
+    "get_focus_object_section", "get_object_section_frame", "get_object_track_value",
+    "get_object_check_value", "get_object_track_info", "get_palette_name", "get_palette_info",
+    "get_font", "get_object_track_group_names", "deprecated_get_grid_bpm_list",
+    "deprecated_set_grid_bpm_list", "find_effect", "get_effect_list", "get_effect_name",
+    "get_effect_enable", "set_effect_enable", "get_effect_lock", "set_effect_lock",
+    "get_effect_item_value", "set_effect_item_value", "get_effect_track_value",
+    "get_effect_check_value", "get_effect_track_info", "get_grid_bpm_list", "set_grid_bpm_list",
+    "create_effect", "delete_effect", "create_object_section", "delete_object_section",
+    "move_object_section", "move_effect", "get_effect_data_value", "set_effect_data_value",
+    "set_edited_state", "get_mark_frame_list", "get_mark_frame_memo", "set_mark_frame",
+    "clear_mark_frame", "move_mark_frame", "set_palette_info"};
+const char *const cache_handle_slots[CACHE_HANDLE_SLOTS] = {
+    "get_image_cache", "create_image_cache", "get_audio_cache", "create_audio_cache",
+    "deprecated_get_image_file_cache", "get_video_file_info", "get_audio_file_info",
+    "get_image_file_cache", "get_video_file_cache", "get_video_file_cache_by_time",
+    "get_audio_file_data"};
+const char *const config_handle_slots[CONFIG_HANDLE_SLOTS] = {
+    "app_data_path", "translate", "get_language_text", "get_font_info", "get_color_code",
+    "get_layout_size", "get_color_code_index"};
+
+enum TABLE { APP_TABLE, EDIT_TABLE, SECTION_TABLE, CACHE_TABLE, CONFIG_TABLE };
+
+struct TABLE_NAMES {
+    const char *table;
+    const char *const *slots;
+};
+
+const TABLE_NAMES table_names[] = {
+    {"HOST_APP_TABLE", host_app_table_slots},
+    {"EDIT_HANDLE", edit_handle_slots},
+    {"EDIT_SECTION", edit_section_slots},
+    {"CACHE_HANDLE", cache_handle_slots},
+    {"CONFIG_HANDLE", config_handle_slots},
+};
+
+// A slot hostsim2 does not provide: names itself, fails (0, false or null
+// in the one return register) and ends the run with status 2.
+template <int table, int slot>
+uintptr_t unprovided(void) {
+    misuse(std::string("called ") + table_names[table].table + "::" +
+           table_names[table].slots[slot] + " (slot " + std::to_string(slot) +
+           "), which hostsim2 does not provide");
+    return 0;
+}
+
+// Every slot from `first` on that is still null gets its unprovided
+// function.
+template <int table, int... slots>
+void fill_slots(void *record, int first, std::integer_sequence<int, slots...>) {
+    typedef uintptr_t (*SLOT)(void);
+    const SLOT stubs[] = {&unprovided<table, slots>...};
+    unsigned char *bytes = (unsigned char *)record;
+    for (int slot = first; slot < (int)(sizeof stubs / sizeof stubs[0]); ++slot) {
+        SLOT now = nullptr;
+        memcpy(&now, bytes + (size_t)slot * sizeof now, sizeof now);
+        if (!now) memcpy(bytes + (size_t)slot * sizeof now, &stubs[slot], sizeof now);
+    }
+}
+
+// The text a function returned last: kept until the next one, then
+// overwritten and freed, as the host keeps it no longer.
+char *held_text;
+size_t held_bytes;
+
+void drop_text(void) {
+    if (!held_text) return;
+    memset(held_text, 0xDD, held_bytes);
+    free(held_text);
+    held_text = nullptr;
+    held_bytes = 0;
+}
+
+LPCSTR hand_text(const std::string &text) {
+    drop_text();
+    held_bytes = text.size() + 1;
+    held_text = (char *)malloc(held_bytes);
+    if (!held_text) return nullptr;
+    memcpy(held_text, text.c_str(), held_bytes);
+    return held_text;
+}
+
+// Members that only work inside a read section.
+bool in_section(const char *member) {
+    if (current->in_section) return true;
+    misuse(std::string("called EDIT_SECTION::") + member + " outside a section");
+    return false;
+}
+
+// While RegisterPlugin runs, only get_host_app_window of the edit handle
+// may be used.
+bool edit_usable(const char *member) {
+    if (!current->registering) return true;
+    misuse(std::string("called EDIT_HANDLE::") + member + " inside RegisterPlugin");
+    return false;
+}
+
+const SESSION2_OBJECT *object_of(OBJECT_HANDLE handle) {
+    const std::vector<SESSION2_OBJECT> &objects = current->session.objects;
+    const SESSION2_OBJECT *object = (const SESSION2_OBJECT *)handle;
+    if (objects.empty() || object < objects.data() || object >= objects.data() + objects.size())
+        return nullptr;
+    return object;
+}
+
+// "name" or "name:n", the n-th effect of that name (0-based).
+const SESSION2_EFFECT *effect_of(const SESSION2_OBJECT *object, LPCWSTR effect) {
+    std::string wanted = utf8_of(effect);
+    int index = 0;
+    size_t colon = wanted.rfind(':');
+    if (colon != std::string::npos) {
+        index = atoi(wanted.c_str() + colon + 1);
+        wanted.resize(colon);
+    }
+    for (const SESSION2_EFFECT &e : object->effects)
+        if (e.name == wanted && index-- == 0) return &e;
+    return nullptr;
+}
+
+// HOST_APP_TABLE
+
+EDIT_HANDLE *create_edit_handle(void) {
+    if (!current->registering) misuse("called create_edit_handle outside RegisterPlugin");
+    return &current->edit;
+}
+
+void register_export_menu_param(LPCWSTR name, void *param, EXPORT_MENU_PROC proc) {
+    if (!current->registering) {
+        misuse("called register_export_menu_param outside RegisterPlugin");
+        return;
+    }
+    if (!name || !proc) {
+        misuse("registered an export item without a name or a function");
+        return;
+    }
+    current->exports.push_back({name, param, proc});
+}
+
+// EDIT_HANDLE
+
+void get_edit_info(EDIT_INFO *info, int info_size) {
+    if (!edit_usable("get_edit_info")) return;
+    if (!info || info_size < 0) {
+        misuse("called get_edit_info without a record");
+        return;
+    }
+    const SESSION2 &s = current->session;
+    EDIT_INFO whole = {};
+    whole.width = s.width;
+    whole.height = s.height;
+    whole.rate = s.rate;
+    whole.scale = s.scale;
+    whole.sample_rate = 48000;
+    whole.frame_max = s.frame_max;
+    whole.layer_max = s.layer_max;
+    whole.display_frame_num = 300;
+    whole.display_layer_num = 10;
+    whole.select_range_start = s.has_range ? s.range_start : -1;
+    whole.select_range_end = s.has_range ? s.range_end : -1;
+    whole.grid_bpm_tempo = 120.0f;
+    whole.grid_bpm_beat = 4;
+    memcpy(info, &whole, std::min((size_t)info_size, sizeof whole));
+}
+
+HWND get_host_app_window(void) { return current->window; }
+
+int get_edit_state(void) {
+    if (!edit_usable("get_edit_state")) return EDIT_STATE_EDIT;
+    return current->session.writing ? EDIT_STATE_OUTPUT : EDIT_STATE_EDIT;
+}
+
+bool call_read_section_param(void *param, READ_SECTION_PROC proc) {
+    if (!edit_usable("call_read_section_param")) return false;
+    if (current->in_section) {
+        misuse("entered a read section inside a section");
+        return false;
+    }
+    if (current->session.writing) {
+        say("read section: refused (the host is writing a file)");
+        return false;
+    }
+    if (!proc) return false;
+    say("read section: entered");
+    current->in_section = true;
+    current->section.info = nullptr;  // a read section has none
+    proc(param, &current->section);
+    current->in_section = false;
+    drop_text();  // the section's texts end with it
+    say("read section: left");
+    return true;
+}
+
+// EDIT_SECTION
+
+OBJECT_HANDLE find_object(int layer, int frame) {
+    if (!in_section("find_object")) return nullptr;
+    for (const SESSION2_OBJECT &object : current->session.objects) {
+        if (object.layer != layer) continue;
+        bool found = current->session.find_object_covering ? object.end >= frame
+                                                          : object.start >= frame;
+        if (found) return (OBJECT_HANDLE)&object;
+    }
+    return nullptr;
+}
+
+int count_object_effect(OBJECT_HANDLE handle, LPCWSTR effect) {
+    if (!in_section("count_object_effect")) return 0;
+    const SESSION2_OBJECT *object = object_of(handle);
+    if (!object || !effect) return 0;
+    std::string wanted = utf8_of(effect);
+    return (int)std::count_if(object->effects.begin(), object->effects.end(),
+                              [&](const SESSION2_EFFECT &e) { return e.name == wanted; });
+}
+
+OBJECT_LAYER_FRAME get_object_layer_frame(OBJECT_HANDLE handle) {
+    if (!in_section("get_object_layer_frame")) return {-1, 0, 0};
+    const SESSION2_OBJECT *object = object_of(handle);
+    if (!object) return {-1, 0, 0};
+    return {object->layer, object->start, object->end};
+}
+
+LPCSTR get_object_item_value(OBJECT_HANDLE handle, LPCWSTR effect, LPCWSTR item) {
+    if (!in_section("get_object_item_value")) return nullptr;
+    const SESSION2_OBJECT *object = object_of(handle);
+    if (!object || !effect || !item) return nullptr;
+    const SESSION2_EFFECT *e = effect_of(object, effect);
+    if (!e) return nullptr;
+    std::string wanted = utf8_of(item);
+    for (const auto &pair : e->items)
+        if (pair.first == wanted) return hand_text(pair.second);
+    return nullptr;
+}
+
+bool get_layer_enable(int layer) {
+    if (!in_section("get_layer_enable")) return false;
+    const std::vector<int> &hidden = current->session.hidden_layers;
+    return std::find(hidden.begin(), hidden.end(), layer) == hidden.end();
+}
+
+// CACHE_HANDLE
+
+bool get_video_file_info(LPCWSTR file, VIDEO_INFO *info, int info_size) {
+    if (!file || !info || info_size < 0) return false;
+    for (const SESSION2_VIDEO &video : current->session.videos) {
+        if (CompareStringOrdinal(file, -1, video.file.c_str(), -1, TRUE) != CSTR_EQUAL) continue;
+        VIDEO_INFO whole = {};
+        whole.total_time = (double)video.frames * video.scale / video.rate;
+        whole.frame_num = video.frames;
+        whole.track_num = 1;
+        whole.width = current->session.width;
+        whole.height = current->session.height;
+        whole.rate = video.rate;
+        whole.scale = video.scale;
+        memcpy(info, &whole, std::min((size_t)info_size, sizeof whole));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string utf8_of(LPCWSTR wide) {
+    if (!wide) return "";
+    int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1) return "";
+    std::string text((size_t)n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, &text[0], n, nullptr, nullptr);
+    text.resize((size_t)n - 1);
+    return text;
+}
+
+void say(const std::string &line) { write_text(stdout, line + "\n"); }
+
+void misuse(const std::string &what) {
+    write_text(stderr, "hostsim2: the plug-in " + what + "\n");
+    if (current) current->misuse = true;
+}
+
+void start_host2(HOST2 *host) {
+    current = host;
+    host->app.create_edit_handle = create_edit_handle;
+    host->app.register_export_menu_param = register_export_menu_param;
+    fill_slots<APP_TABLE>(&host->app, 0, std::make_integer_sequence<int, HOST_APP_TABLE_SLOTS>{});
+
+    host->edit.get_edit_info = get_edit_info;
+    host->edit.get_host_app_window = get_host_app_window;
+    host->edit.get_edit_state = get_edit_state;
+    host->edit.call_read_section_param = call_read_section_param;
+    fill_slots<EDIT_TABLE>(&host->edit, 0, std::make_integer_sequence<int, EDIT_HANDLE_SLOTS>{});
+
+    host->section.find_object = find_object;
+    host->section.count_object_effect = count_object_effect;
+    host->section.get_object_layer_frame = get_object_layer_frame;
+    host->section.get_object_item_value = get_object_item_value;
+    host->section.get_layer_enable = get_layer_enable;
+    // Slot 0 is info, a record, not a function.
+    fill_slots<SECTION_TABLE>(&host->section, 1,
+                              std::make_integer_sequence<int, EDIT_SECTION_SLOTS>{});
+
+    host->cache.get_video_file_info = get_video_file_info;
+    fill_slots<CACHE_TABLE>(&host->cache, 0, std::make_integer_sequence<int, CACHE_HANDLE_SLOTS>{});
+
+    host->config.app_data_path = host->app_data_path.c_str();
+    fill_slots<CONFIG_TABLE>(&host->config, 1,
+                             std::make_integer_sequence<int, CONFIG_HANDLE_SLOTS>{});
+}

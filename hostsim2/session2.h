@@ -1,0 +1,60 @@
+// An AviUtl2 session: the scene hostsim2 plays to a plug-in, read from a
+// JSON session file (see the README):
+//
+//     {
+//       "scene": {"rate": 30, "scale": 1},
+//       "range": {"start": 10, "end": 20},
+//       "hidden_layers": [2],
+//       "objects": [
+//         {"layer": 0, "start": 0, "end": 99, "effects": [
+//           {"name": "動画ファイル", "items": {"ファイル": "C:\\cap\\take2.mp4",
+//            "再生位置": "0.000", "再生速度": "100.00", "ループ再生": "0"}}]}],
+//       "videos": [{"file": "C:\\cap\\take2.mp4", "rate": 30, "scale": 1,
+//                   "frames": 1000}],
+//       "writing": false,
+//       "find_object_covering": false
+//     }
+#ifndef HOSTSIM2_SESSION2_H
+#define HOSTSIM2_SESSION2_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// One effect of an object: its kind and its items' values, UTF-8 texts as
+// the host returns them.
+struct SESSION2_EFFECT {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> items;
+};
+
+struct SESSION2_OBJECT {
+    int layer, start, end;  // 0-based; end inclusive
+    std::vector<SESSION2_EFFECT> effects;
+};
+
+// A video file as the host's input plug-in reads it.
+struct SESSION2_VIDEO {
+    std::wstring file;  // as the plug-in asks for it
+    int rate, scale, frames;
+};
+
+struct SESSION2 {
+    int rate = 30, scale = 1;                       // the scene's frame rate
+    int width = 1920, height = 1080;
+    bool has_range = false;
+    int range_start = -1, range_end = -1;           // as the host reports them
+    std::vector<int> hidden_layers;
+    std::vector<SESSION2_OBJECT> objects;           // on each layer in frame order
+    std::vector<SESSION2_VIDEO> videos;
+    bool writing = false;               // the host is writing a file
+    bool find_object_covering = false;  // find_object also gives an object
+                                        // that began before the frame
+    int frame_max = 0, layer_max = 0;   // from the objects, as the host keeps them
+};
+
+// Reads a session from the text of a session file. False with a message
+// "LINE:COLUMN: FIELD: what is wrong".
+bool parse_session2(const std::string &text, SESSION2 *session, std::string *error);
+
+#endif

@@ -1,0 +1,21 @@
+// tindrel.aux2: what AviUtl2 asks of the Trim exporter when it loads it.
+#include "common/aviutl2/plugin_host.h"
+#include "tindrel/export_trim2.h"
+#include "tindrel/tindrel_messages.h"
+
+// The menu item's name: static, as the host may keep the pointer.
+static const wchar_t menu_name[] = L"Trim";
+
+static COMMON_PLUGIN_TABLE plugin_table = {menu_name, L"Tindrel ver.1.3 by Tesvi"};
+
+COMMON_PLUGIN_TABLE *GetCommonPluginTable(void) { return &plugin_table; }
+
+bool InitializePlugin(DWORD host_version) {
+    return accept_host(host_version, TINDREL_CAPTION, TINDREL_TIMELINE_MESSAGES.old_host);
+}
+
+void RegisterPlugin(HOST_APP_TABLE *host) {
+    if (aviutl2_host.refused) return;
+    aviutl2_host.edit = host->create_edit_handle();
+    host->register_export_menu_param(menu_name, nullptr, export_trim2);
+}

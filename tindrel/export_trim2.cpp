@@ -1,0 +1,37 @@
+// The Trim exporter's command in AviUtl2.
+#include "tindrel/export_trim2.h"
+
+#include <stdlib.h>
+
+#include "common/aviutl2/error_box2.h"
+#include "common/aviutl2/plugin_host.h"
+#include "common/aviutl2/timeline_read.h"
+#include "common/clipboard_text.h"
+#include "tindrel/export_trim.h"
+#include "tindrel/tindrel_messages.h"
+
+static void tell(HWND owner, LPCSTR text) { show_error2(owner, TINDREL_CAPTION, text); }
+
+void export_trim2(void *) {
+    const TIMELINE_MESSAGES &messages = TINDREL_TIMELINE_MESSAGES;
+    TIMELINE_READ read;
+    TIMELINE_READ_RESULT got = read_timeline(&read);
+    // Every box and the clipboard come after the section: the host's lock
+    // is no longer held.
+    HWND owner = host_window();
+    if (got == TIMELINE_READ_REFUSED) return tell(owner, messages.read_refused);
+    if (got == TIMELINE_READ_NO_MEMORY) return tell(owner, messages.no_memory);
+    if (read.result != TIMELINE_DONE) {
+        char text[1024];
+        timeline_refusal_text(&messages, &read, text, sizeof text);
+        release_timeline_read(&read);
+        return tell(owner, text);
+    }
+    SOURCE_FRAMES frames = trim_frames_of(&read);
+    char *text = trim_list_text(&frames);
+    release_timeline_read(&read);
+    if (!text) return tell(owner, TINDREL_NO_MEMORY_TEXT);
+    int copied = copy_text_to_clipboard(owner, text);
+    free(text);
+    if (!copied) tell(owner, TINDREL_CLIPBOARD_FAILED_TEXT);
+}

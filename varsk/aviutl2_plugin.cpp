@@ -1,0 +1,21 @@
+// varsk.aux2: what AviUtl2 asks of the script exporter when it loads it.
+#include "common/aviutl2/plugin_host.h"
+#include "varsk/export_script2.h"
+#include "varsk/varsk_messages.h"
+
+// The menu item's name: static, as the host may keep the pointer.
+static const wchar_t menu_name[] = L"AviSynth";
+
+static COMMON_PLUGIN_TABLE plugin_table = {menu_name, L"Varsk ver.1.4 by Tesvi"};
+
+COMMON_PLUGIN_TABLE *GetCommonPluginTable(void) { return &plugin_table; }
+
+bool InitializePlugin(DWORD host_version) {
+    return accept_host(host_version, VARSK_CAPTION, VARSK_TIMELINE_MESSAGES.old_host);
+}
+
+void RegisterPlugin(HOST_APP_TABLE *host) {
+    if (aviutl2_host.refused) return;
+    aviutl2_host.edit = host->create_edit_handle();
+    host->register_export_menu_param(menu_name, nullptr, export_script2);
+}

@@ -1,0 +1,151 @@
+// The script exporter's command in AviUtl2: the 1.x command's steps, with
+// the timeline read first (in one read section) and the paths brought into
+// the ANSI code page, in which the template codes write them.
+#include "varsk/export_script2.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "common/aviutl2/error_box2.h"
+#include "common/aviutl2/plugin_host.h"
+#include "common/aviutl2/text2.h"
+#include "varsk/build_trim_list2.h"
+#include "varsk/file_dialogs2.h"
+#include "varsk/full_path.h"
+#include "varsk/remembered_paths2.h"
+#include "varsk/same_file.h"
+#include "varsk/template_expansion.h"
+#include "varsk/varsk_messages.h"
+
+namespace {
+
+// What one export holds; every way out goes through finish.
+struct SCRIPT_EXPORT {
+    HWND owner;
+    TIMELINE_READ read;
+    FILE *template_stream;
+    FILE *script_stream;
+};
+
+void finish(SCRIPT_EXPORT *e, LPCSTR text) {
+    if (e->template_stream) fclose(e->template_stream);
+    if (e->script_stream) fclose(e->script_stream);
+    release_timeline_read(&e->read);
+    if (text) show_error2(e->owner, VARSK_CAPTION, text);
+}
+
+// A remembered path as the 1.x command resolves its ini strings; the empty
+// record when there is none or the code page cannot hold it.
+void remembered_record(LPCWSTR remembered, FULL_PATH *record) {
+    if (!ansi_of_wide(remembered, record->path, PATH_TEXT_SIZE)) record->path[0] = '\0';
+    get_full_path(record->path, record);
+}
+
+// A path the user picked, into record, resolved; false when the code page
+// cannot hold it.
+bool picked_record(LPCWSTR picked, FULL_PATH *record) {
+    if (!ansi_of_wide(picked, record->path, PATH_TEXT_SIZE)) return false;
+    get_full_path(record->path, record);
+    return true;
+}
+
+// Where the save dialog starts: the last script's directory and extension
+// (".avs" when it had none) around the source video's base name.
+void compose_default_script_name(LPSTR name, const FULL_PATH *last_output,
+                                 const FULL_PATH *source) {
+    name[0] = '\0';
+    append_directory(name, last_output);
+    append_base_name(name, source);
+    if (last_output->ext_pos == last_output->length)
+        append_string(name, ".avs");
+    else
+        append_extension(name, last_output);
+}
+
+// Keeps the two resolved paths for the next export; a failure goes
+// unsaid, as the 1.x host's ini went.
+void remember(const FULL_PATH *template_path, const FULL_PATH *output) {
+    REMEMBERED_PATHS paths;
+    if (!wide_of_ansi(template_path->path, paths.input_file, REMEMBERED_PATH_CHARS) ||
+        !wide_of_ansi(output->path, paths.output_file, REMEMBERED_PATH_CHARS))
+        return;
+    wchar_t *file = remembered_paths_file(aviutl2_host.app_data_path);
+    if (file) save_remembered_paths(file, &paths);
+    free(file);
+}
+
+// The remembered paths; empty ones when there are none.
+void recall(REMEMBERED_PATHS *paths) {
+    paths->input_file[0] = paths->output_file[0] = L'\0';
+    wchar_t *file = remembered_paths_file(aviutl2_host.app_data_path);
+    if (file) load_remembered_paths(file, paths);
+    free(file);
+}
+
+void run(SCRIPT_EXPORT *e) {
+    const TIMELINE_MESSAGES &messages = VARSK_TIMELINE_MESSAGES;
+    TIMELINE_READ_RESULT got = read_timeline(&e->read);
+    // From here on the host's lock is no longer held.
+    if (got == TIMELINE_READ_REFUSED) return finish(e, messages.read_refused);
+    if (got == TIMELINE_READ_NO_MEMORY) return finish(e, messages.no_memory);
+
+    // The source video is the file of the object at the range's first
+    // frame. Without one there is nothing to name: the rule's reason.
+    if (!e->read.source_file) {
+        char text[1024];
+        timeline_refusal_text(&messages, &e->read, text, sizeof text);
+        return finish(e, text);
+    }
+    FULL_PATH source, last_template, last_output, template_path, output;
+    if (!picked_record(e->read.source_file, &source)) return finish(e, VARSK_PATH_NOT_ANSI_TEXT);
+
+    REMEMBERED_PATHS remembered;
+    recall(&remembered);
+    remembered_record(remembered.input_file, &last_template);
+    remembered_record(remembered.output_file, &last_output);
+
+    wchar_t picked[PATH_TEXT_SIZE];
+    if (!wide_of_ansi(last_template.path, picked, PATH_TEXT_SIZE)) picked[0] = L'\0';
+    if (!ask_open_path(e->owner, TEMPLATE_FILTER2, picked, PATH_TEXT_SIZE)) return finish(e, nullptr);
+    if (!picked_record(picked, &template_path)) return finish(e, VARSK_PATH_NOT_ANSI_TEXT);
+    e->template_stream = fopen(template_path.path, "rt");
+    if (!e->template_stream) return finish(e, VARSK_TEMPLATE_OPEN_TEXT);
+
+    char default_script_name[PATH_TEXT_SIZE];
+    compose_default_script_name(default_script_name, &last_output, &source);
+    if (!wide_of_ansi(default_script_name, picked, PATH_TEXT_SIZE)) picked[0] = L'\0';
+    if (!ask_save_path(e->owner, SCRIPT_FILTER2, picked, PATH_TEXT_SIZE)) return finish(e, nullptr);
+    if (!picked_record(picked, &output)) return finish(e, VARSK_PATH_NOT_ANSI_TEXT);
+    // The script may be neither the template nor the source video, under
+    // any name: opening either for writing would empty it.
+    FILE_IDENTITY script_file;
+    if (get_file_identity(output.path, &script_file)) {
+        if (names_file(template_path.path, &script_file)) return finish(e, VARSK_SAME_FILE_TEXT);
+        if (names_file(source.path, &script_file)) return finish(e, VARSK_SOURCE_VIDEO_TEXT);
+    }
+    // Text mode said in the mode, as the 1.x command says it.
+    e->script_stream = fopen(output.path, "wt");
+    if (!e->script_stream) return finish(e, VARSK_SCRIPT_CREATE_TEXT);
+
+    VARSK2_TRIM trim = {&e->read, e->owner};
+    expand_template(e->template_stream, e->script_stream, &output, &source, nullptr, &trim);
+
+    // The template ended early, or the script did not all reach the disk.
+    bool incomplete = ferror(e->template_stream) != 0;
+    fclose(e->template_stream);
+    e->template_stream = nullptr;
+    if (ferror(e->script_stream)) incomplete = true;
+    if (fclose(e->script_stream) != 0) incomplete = true;
+    e->script_stream = nullptr;
+    remember(&template_path, &output);
+    finish(e, incomplete ? VARSK_SCRIPT_WRITE_TEXT : nullptr);
+}
+
+}  // namespace
+
+void export_script2(void *) {
+    SCRIPT_EXPORT e = {};
+    e.owner = host_window();
+    run(&e);
+}

@@ -1,0 +1,32 @@
+// varsk.aux2's open and save dialogs.
+#include "varsk/file_dialogs2.h"
+
+#include <commdlg.h>
+
+const wchar_t TEMPLATE_FILTER2[] = L"Script Template (*.txt)\0*.txt\0AllFile (*.*)\0*.*\0";
+const wchar_t SCRIPT_FILTER2[] =
+    L"Avisynth Script (*.avs)\0*.avs\0Batch File (*.bat)\0*.bat\0AllFile (*.*)\0*.*\0";
+
+static OPENFILENAMEW dialog_of(HWND owner, LPCWSTR filter, wchar_t *path, int path_chars,
+                               DWORD flags) {
+    OPENFILENAMEW dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = (DWORD)path_chars;
+    // The host's own current folder is left as it is.
+    dialog.Flags = flags | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    return dialog;
+}
+
+bool ask_open_path(HWND owner, LPCWSTR filter, wchar_t *path, int path_chars) {
+    OPENFILENAMEW dialog = dialog_of(owner, filter, path, path_chars, OFN_FILEMUSTEXIST);
+    return GetOpenFileNameW(&dialog) != 0;
+}
+
+bool ask_save_path(HWND owner, LPCWSTR filter, wchar_t *path, int path_chars) {
+    OPENFILENAMEW dialog = dialog_of(owner, filter, path, path_chars, OFN_OVERWRITEPROMPT);
+    return GetSaveFileNameW(&dialog) != 0;
+}

@@ -1,0 +1,19 @@
+// varsk.aux2's open and save dialogs: Windows' common dialogs, as the 1.x
+// host's are, owned by the host's window.
+#ifndef VARSK_FILE_DIALOGS2_H
+#define VARSK_FILE_DIALOGS2_H
+
+#include <windows.h>
+
+// The filter lists of the 1.x host's dialogs: description and pattern
+// pairs, each NUL-terminated, the list ended by one more NUL.
+extern const wchar_t TEMPLATE_FILTER2[];
+extern const wchar_t SCRIPT_FILTER2[];
+
+// Shows the dialog; path (path_chars characters) holds the proposed file
+// (empty for none) and receives the chosen one. False when the user
+// cancels or the dialog cannot be shown.
+bool ask_open_path(HWND owner, LPCWSTR filter, wchar_t *path, int path_chars);
+bool ask_save_path(HWND owner, LPCWSTR filter, wchar_t *path, int path_chars);
+
+#endif

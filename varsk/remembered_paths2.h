@@ -1,0 +1,35 @@
+// varsk.aux2's two remembered paths, the template and the script of the
+// last complete export, kept in a UTF-8 text file named after the plug-in
+// in the host's data folder:
+//
+//     input_file=C:\templates\avisynth.txt
+//     output_file=D:\enc\ep01.avs
+//
+// (the same keys as the 1.x host's ini strings; CR LF line ends).
+#ifndef VARSK_REMEMBERED_PATHS2_H
+#define VARSK_REMEMBERED_PATHS2_H
+
+#include <windows.h>
+
+// Characters of a remembered path, terminator included.
+#define REMEMBERED_PATH_CHARS 1024
+
+struct REMEMBERED_PATHS {
+    wchar_t input_file[REMEMBERED_PATH_CHARS];   // last template; empty for none
+    wchar_t output_file[REMEMBERED_PATH_CHARS];  // last script; empty for none
+};
+
+// The file in folder (the host's data folder): folder\varsk.ini, in a
+// block of the heap the caller frees. Null when folder is empty (the host
+// never told it) or there is no memory.
+wchar_t *remembered_paths_file(LPCWSTR folder);
+
+// Reads the file; a missing or unreadable file, and any line it cannot
+// use, leave those paths empty.
+void load_remembered_paths(LPCWSTR file, REMEMBERED_PATHS *paths);
+
+// Replaces the file with paths: written beside it, then moved over it, so
+// that a failure leaves the old one whole. False when that failed.
+bool save_remembered_paths(LPCWSTR file, const REMEMBERED_PATHS *paths);
+
+#endif
