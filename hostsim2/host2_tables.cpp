@@ -14,7 +14,7 @@
 
 namespace {
 
-HOST2 *current;
+Host2 *current;
 
 // The host's names of each table's slots, in the host's order.
 const char *const host_app_table_slots[HOST_APP_TABLE_SLOTS] = {
@@ -68,12 +68,12 @@ const char *const config_handle_slots[CONFIG_HANDLE_SLOTS] = {
 
 enum TABLE { APP_TABLE, EDIT_TABLE, SECTION_TABLE, CACHE_TABLE, CONFIG_TABLE };
 
-struct TABLE_NAMES {
+struct TableNames {
     const char *table;
     const char *const *slots;
 };
 
-const TABLE_NAMES table_names[] = {
+const TableNames table_names[] = {
     {"HOST_APP_TABLE", host_app_table_slots},
     {"EDIT_HANDLE", edit_handle_slots},
     {"EDIT_SECTION", edit_section_slots},
@@ -142,16 +142,16 @@ bool edit_usable(const char *member) {
     return false;
 }
 
-const SESSION2_OBJECT *object_of(OBJECT_HANDLE handle) {
-    const std::vector<SESSION2_OBJECT> &objects = current->session.objects;
-    const SESSION2_OBJECT *object = (const SESSION2_OBJECT *)handle;
+const Session2Object *object_of(OBJECT_HANDLE handle) {
+    const std::vector<Session2Object> &objects = current->session.objects;
+    const Session2Object *object = (const Session2Object *)handle;
     if (objects.empty() || object < objects.data() || object >= objects.data() + objects.size())
         return nullptr;
     return object;
 }
 
 // "name" or "name:n", the n-th effect of that name (0-based).
-const SESSION2_EFFECT *effect_of(const SESSION2_OBJECT *object, LPCWSTR effect) {
+const Session2Effect *effect_of(const Session2Object *object, LPCWSTR effect) {
     std::string wanted = utf8_of(effect);
     int index = 0;
     size_t colon = wanted.rfind(':');
@@ -159,7 +159,7 @@ const SESSION2_EFFECT *effect_of(const SESSION2_OBJECT *object, LPCWSTR effect) 
         index = atoi(wanted.c_str() + colon + 1);
         wanted.resize(colon);
     }
-    for (const SESSION2_EFFECT &e : object->effects)
+    for (const Session2Effect &e : object->effects)
         if (e.name == wanted && index-- == 0) return &e;
     return nullptr;
 }
@@ -191,7 +191,7 @@ void get_edit_info(EDIT_INFO *info, int info_size) {
         misuse("called get_edit_info without a record");
         return;
     }
-    const SESSION2 &s = current->session;
+    const Session2 &s = current->session;
     EDIT_INFO whole = {};
     whole.width = s.width;
     whole.height = s.height;
@@ -241,7 +241,7 @@ bool call_read_section_param(void *param, READ_SECTION_PROC proc) {
 
 OBJECT_HANDLE find_object(int layer, int frame) {
     if (!in_section("find_object")) return nullptr;
-    for (const SESSION2_OBJECT &object : current->session.objects) {
+    for (const Session2Object &object : current->session.objects) {
         if (object.layer != layer) continue;
         bool found = current->session.find_object_covering ? object.end >= frame
                                                           : object.start >= frame;
@@ -252,25 +252,25 @@ OBJECT_HANDLE find_object(int layer, int frame) {
 
 int count_object_effect(OBJECT_HANDLE handle, LPCWSTR effect) {
     if (!in_section("count_object_effect")) return 0;
-    const SESSION2_OBJECT *object = object_of(handle);
+    const Session2Object *object = object_of(handle);
     if (!object || !effect) return 0;
     std::string wanted = utf8_of(effect);
     return (int)std::count_if(object->effects.begin(), object->effects.end(),
-                              [&](const SESSION2_EFFECT &e) { return e.name == wanted; });
+                              [&](const Session2Effect &e) { return e.name == wanted; });
 }
 
 OBJECT_LAYER_FRAME get_object_layer_frame(OBJECT_HANDLE handle) {
     if (!in_section("get_object_layer_frame")) return {-1, 0, 0};
-    const SESSION2_OBJECT *object = object_of(handle);
+    const Session2Object *object = object_of(handle);
     if (!object) return {-1, 0, 0};
     return {object->layer, object->start, object->end};
 }
 
 LPCSTR get_object_item_value(OBJECT_HANDLE handle, LPCWSTR effect, LPCWSTR item) {
     if (!in_section("get_object_item_value")) return nullptr;
-    const SESSION2_OBJECT *object = object_of(handle);
+    const Session2Object *object = object_of(handle);
     if (!object || !effect || !item) return nullptr;
-    const SESSION2_EFFECT *e = effect_of(object, effect);
+    const Session2Effect *e = effect_of(object, effect);
     if (!e) return nullptr;
     std::string wanted = utf8_of(item);
     for (const auto &pair : e->items)
@@ -288,7 +288,7 @@ bool get_layer_enable(int layer) {
 
 bool get_video_file_info(LPCWSTR file, VIDEO_INFO *info, int info_size) {
     if (!file || !info || info_size < 0) return false;
-    for (const SESSION2_VIDEO &video : current->session.videos) {
+    for (const Session2Video &video : current->session.videos) {
         if (CompareStringOrdinal(file, -1, video.file.c_str(), -1, TRUE) != CSTR_EQUAL) continue;
         VIDEO_INFO whole = {};
         whole.total_time = (double)video.frames * video.scale / video.rate;
@@ -323,7 +323,7 @@ void misuse(const std::string &what) {
     if (current) current->misuse = true;
 }
 
-void start_host2(HOST2 *host) {
+void start_host2(Host2 *host) {
     current = host;
     host->app.create_edit_handle = create_edit_handle;
     host->app.register_export_menu_param = register_export_menu_param;

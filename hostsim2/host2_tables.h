@@ -10,14 +10,14 @@
 #include "hostsim2/session2.h"
 
 // An item the plug-in registered under File > Export.
-struct EXPORT_ITEM {
+struct ExportItem {
     std::wstring name;
     void *param;
     EXPORT_MENU_PROC proc;
 };
 
-struct HOST2 {
-    SESSION2 session;
+struct Host2 {
+    Session2 session;
     HWND window = nullptr;          // the main window
     std::wstring app_data_path;     // CONFIG_HANDLE::app_data_path
     HOST_APP_TABLE app = {};
@@ -25,7 +25,7 @@ struct HOST2 {
     EDIT_SECTION section = {};
     CACHE_HANDLE cache = {};
     CONFIG_HANDLE config = {};
-    std::vector<EXPORT_ITEM> exports;
+    std::vector<ExportItem> exports;
     bool registering = false;       // inside RegisterPlugin
     bool in_section = false;        // inside a read section
     // What the plug-in did that AviUtl2 does not allow, or called that
@@ -36,7 +36,7 @@ struct HOST2 {
 // Fills every table of host (the slots hostsim2 provides answer from its
 // session, every other one names itself and fails) and makes host the one
 // the functions answer for.
-void start_host2(HOST2 *host);
+void start_host2(Host2 *host);
 
 // Tells on stderr what the plug-in did wrong and marks it.
 void misuse(const std::string &what);

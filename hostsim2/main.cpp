@@ -38,7 +38,7 @@ const char usage[] =
     "usage: hostsim2 [--open PATH|-] [--save PATH|-] [--clipboard FILE] [--version N] "
     "[--app-data DIR] [--menu NAME] PLUGIN SESSION.json";
 
-struct OPTIONS {
+struct Hostsim2Options {
     std::string plugin, session;
     bool has_open = false, has_save = false;
     std::string open, save;  // local paths; "-" cancels
@@ -52,7 +52,7 @@ struct OPTIONS {
 
 void complain(const std::string &line) { write_text(stderr, "hostsim2: " + line + "\n"); }
 
-bool parse_options(const std::vector<std::string> &arguments, OPTIONS *o, std::string *error) {
+bool parse_options(const std::vector<std::string> &arguments, Hostsim2Options *o, std::string *error) {
     std::vector<std::string> files;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string &a = arguments[i];
@@ -96,8 +96,8 @@ bool parse_options(const std::vector<std::string> &arguments, OPTIONS *o, std::s
 }
 
 // The run's host; the dialogs and the clipboard check answer for it.
-HOST2 host;
-OPTIONS options;
+Host2 host;
+Hostsim2Options options;
 
 // The save dialog's last answer and the file's state then, to tell
 // afterwards whether the plug-in wrote it.
@@ -258,13 +258,13 @@ int load_plugin(HMODULE module) {
     host.registering = true;
     register_plugin(&host.app);
     host.registering = false;
-    for (const EXPORT_ITEM &item : host.exports)
+    for (const ExportItem &item : host.exports)
         say("File > Export: " + utf8_of(item.name.c_str()));
     return -1;
 }
 
-const EXPORT_ITEM *picked_item(void) {
-    for (const EXPORT_ITEM &item : host.exports)
+const ExportItem *picked_item(void) {
+    for (const ExportItem &item : host.exports)
         if (!options.has_menu || utf8_of(item.name.c_str()) == options.menu) return &item;
     complain(options.has_menu ? "the plug-in registered no export item " + options.menu
                               : "the plug-in registered no export item");
@@ -302,7 +302,7 @@ int run(HMODULE *module) {
     recorder.on_box = report_box;
     int status = load_plugin(*module);
     if (status < 0) {
-        const EXPORT_ITEM *item = picked_item();
+        const ExportItem *item = picked_item();
         if (!item) return exit_unusable;
         say("picked: File > Export > " + utf8_of(item->name.c_str()));
         wait_for_clipboard();  // the plug-in's writer makes one attempt only

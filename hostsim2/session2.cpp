@@ -14,13 +14,13 @@ namespace {
 
 using nlohmann::json;
 
-struct FAULT {
+struct SessionFault {
     JsonPath path;
     std::string message;
 };
 
 [[noreturn]] void refuse(const JsonPath &path, const std::string &message) {
-    throw FAULT{path, message};
+    throw SessionFault{path, message};
 }
 
 JsonPath field(JsonPath path, const std::string &key) {
@@ -74,10 +74,10 @@ bool flag(const json &value, const JsonPath &path) {
     return value.get<bool>();
 }
 
-SESSION2_EFFECT read_effect(const json &value, const JsonPath &path) {
+Session2Effect read_effect(const json &value, const JsonPath &path) {
     check_fields(value, path, {"name", "items"});
     if (!value.contains("name")) refuse(path, "needs a name");
-    SESSION2_EFFECT effect;
+    Session2Effect effect;
     effect.name = text(value["name"], field(path, "name"));
     if (value.contains("items")) {
         const json &items = value["items"];
@@ -89,11 +89,11 @@ SESSION2_EFFECT read_effect(const json &value, const JsonPath &path) {
     return effect;
 }
 
-SESSION2_OBJECT read_object(const json &value, const JsonPath &path) {
+Session2Object read_object(const json &value, const JsonPath &path) {
     check_fields(value, path, {"layer", "start", "end", "effects"});
     for (const char *name : {"layer", "start", "end"})
         if (!value.contains(name)) refuse(path, std::string("needs ") + name);
-    SESSION2_OBJECT object;
+    Session2Object object;
     object.layer = integer(value["layer"], field(path, "layer"), 0, 999);
     object.start = integer(value["start"], field(path, "start"), 0, int_max - 1);
     object.end = integer(value["end"], field(path, "end"), object.start, int_max - 1);
@@ -107,7 +107,7 @@ SESSION2_OBJECT read_object(const json &value, const JsonPath &path) {
     return object;
 }
 
-SESSION2_VIDEO read_video(const json &value, const JsonPath &path) {
+Session2Video read_video(const json &value, const JsonPath &path) {
     check_fields(value, path, {"file", "rate", "scale", "frames"});
     for (const char *name : {"file", "rate", "scale", "frames"})
         if (!value.contains(name)) refuse(path, std::string("needs ") + name);
@@ -117,7 +117,7 @@ SESSION2_VIDEO read_video(const json &value, const JsonPath &path) {
             integer(value["frames"], field(path, "frames"), 0, int_max)};
 }
 
-void read_session(const json &root, SESSION2 *s) {
+void read_session(const json &root, Session2 *s) {
     JsonPath top;
     check_fields(root, top,
                  {"scene", "range", "hidden_layers", "objects", "videos", "writing",
@@ -155,9 +155,9 @@ void read_session(const json &root, SESSION2 *s) {
         JsonPath path = field(top, "objects");
         if (!objects.is_array()) refuse(path, "must be an array [...]");
         for (size_t i = 0; i < objects.size(); ++i) {
-            SESSION2_OBJECT object = read_object(objects[i], element(path, i));
+            Session2Object object = read_object(objects[i], element(path, i));
             // Objects of a layer never overlap on the host's timeline.
-            for (const SESSION2_OBJECT &other : s->objects)
+            for (const Session2Object &other : s->objects)
                 if (other.layer == object.layer && other.start <= object.end &&
                     object.start <= other.end)
                     refuse(element(path, i), "overlaps another object of its layer");
@@ -177,10 +177,10 @@ void read_session(const json &root, SESSION2 *s) {
             flag(root["find_object_covering"], field(top, "find_object_covering"));
 
     std::stable_sort(s->objects.begin(), s->objects.end(),
-                     [](const SESSION2_OBJECT &a, const SESSION2_OBJECT &b) {
+                     [](const Session2Object &a, const Session2Object &b) {
                          return a.layer != b.layer ? a.layer < b.layer : a.start < b.start;
                      });
-    for (const SESSION2_OBJECT &object : s->objects) {
+    for (const Session2Object &object : s->objects) {
         s->frame_max = std::max(s->frame_max, object.end);
         s->layer_max = std::max(s->layer_max, object.layer);
     }
@@ -188,7 +188,7 @@ void read_session(const json &root, SESSION2 *s) {
 
 }  // namespace
 
-bool parse_session2(const std::string &text_of_file, SESSION2 *session, std::string *error) {
+bool parse_session2(const std::string &text_of_file, Session2 *session, std::string *error) {
     json root;
     JsonPlace place;
     JsonPath path;
@@ -200,7 +200,7 @@ bool parse_session2(const std::string &text_of_file, SESSION2 *session, std::str
     }
     try {
         read_session(root, session);
-    } catch (const FAULT &fault) {
+    } catch (const SessionFault &fault) {
         JsonPlace at = json_place_of(text_of_file, fault.path, false);
         *error = std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
                  json_field_name(fault.path) + ": " + fault.message;

@@ -23,30 +23,30 @@
 
 // One effect of an object: its kind and its items' values, UTF-8 texts as
 // the host returns them.
-struct SESSION2_EFFECT {
+struct Session2Effect {
     std::string name;
     std::vector<std::pair<std::string, std::string>> items;
 };
 
-struct SESSION2_OBJECT {
+struct Session2Object {
     int layer, start, end;  // 0-based; end inclusive
-    std::vector<SESSION2_EFFECT> effects;
+    std::vector<Session2Effect> effects;
 };
 
 // A video file as the host's input plug-in reads it.
-struct SESSION2_VIDEO {
+struct Session2Video {
     std::wstring file;  // as the plug-in asks for it
     int rate, scale, frames;
 };
 
-struct SESSION2 {
+struct Session2 {
     int rate = 30, scale = 1;                       // the scene's frame rate
     int width = 1920, height = 1080;
     bool has_range = false;
     int range_start = -1, range_end = -1;           // as the host reports them
     std::vector<int> hidden_layers;
-    std::vector<SESSION2_OBJECT> objects;           // on each layer in frame order
-    std::vector<SESSION2_VIDEO> videos;
+    std::vector<Session2Object> objects;           // on each layer in frame order
+    std::vector<Session2Video> videos;
     bool writing = false;               // the host is writing a file
     bool find_object_covering = false;  // find_object also gives an object
                                         // that began before the frame
@@ -55,6 +55,6 @@ struct SESSION2 {
 
 // Reads a session from the text of a session file. False with a message
 // "LINE:COLUMN: FIELD: what is wrong".
-bool parse_session2(const std::string &text, SESSION2 *session, std::string *error);
+bool parse_session2(const std::string &text, Session2 *session, std::string *error);
 
 #endif
