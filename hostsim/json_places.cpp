@@ -350,3 +350,13 @@ JsonPlace json_place_of(const std::string &text, const JsonPath &path, bool at_k
     run_sax(text, &handler);
     return json_place_of_offset(text, handler.found ? handler.offset : 0);
 }
+
+JsonPath json_field(JsonPath path, const std::string &key) {
+    path.push_back({false, key, 0});
+    return path;
+}
+
+JsonPath json_element(JsonPath path, size_t index) {
+    path.push_back({true, "", index});
+    return path;
+}

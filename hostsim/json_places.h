@@ -21,6 +21,10 @@ struct JsonStep {
 
 typedef std::vector<JsonStep> JsonPath;
 
+// path one step further: into the field key, or the element index.
+JsonPath json_field(JsonPath path, const std::string &key);
+JsonPath json_element(JsonPath path, size_t index);
+
 // The path as a person writes it: clip[1].frames[2]; "the session" for the
 // top.
 std::string json_field_name(const JsonPath &path);

@@ -32,16 +32,6 @@ struct SessionFault {
     throw SessionFault{path, at_key, message};
 }
 
-JsonPath field(JsonPath path, const std::string &key) {
-    path.push_back({false, key, 0});
-    return path;
-}
-
-JsonPath element(JsonPath path, size_t index) {
-    path.push_back({true, "", index});
-    return path;
-}
-
 // Refuses any field of object not among allowed.
 void check_fields(const json &object, const JsonPath &path,
                   std::initializer_list<const char *> allowed) {
@@ -51,7 +41,7 @@ void check_fields(const json &object, const JsonPath &path,
         if (known) continue;
         std::string list;
         for (const char *name : allowed) list += std::string(list.empty() ? "" : ", ") + name;
-        refuse(field(path, member.key()), "unknown field (known here: " + list + ")", true);
+        refuse(json_field(path, member.key()), "unknown field (known here: " + list + ")", true);
     }
 }
 
@@ -115,7 +105,7 @@ void read_sources(const json &value, const JsonPath &path, Session *session) {
         refuse(path, "has " + std::to_string(value.size()) +
                          " entries; a file id has 8 bits, so at most 256");
     for (size_t i = 0; i < value.size(); ++i)
-        session->sources.push_back(host_text(value[i], element(path, i), max_path_bytes));
+        session->sources.push_back(host_text(value[i], json_element(path, i), max_path_bytes));
 }
 
 int source_frame(const json &value, const JsonPath &path) {
@@ -134,15 +124,15 @@ void add_piece(ClipPiece piece, const JsonPath &path, Session *session) {
 void read_clip(const json &value, const JsonPath &path, Session *session) {
     require_array(value, path);
     for (size_t i = 0; i < value.size(); ++i) {
-        JsonPath at = element(path, i);
+        JsonPath at = json_element(path, i);
         const json &entry = require_object(value[i], at);
         check_fields(entry, at, {"source", "first", "last", "frames"});
         if (!entry.contains("source")) refuse(at, "needs a \"source\": the file id of its frames");
         if (session->sources.empty())
-            refuse(field(at, "source"), "names a source file, but \"sources\" lists none");
+            refuse(json_field(at, "source"), "names a source file, but \"sources\" lists none");
         ClipPiece piece = {};
         piece.source =
-            (int)integer(entry["source"], field(at, "source"), 0,
+            (int)integer(entry["source"], json_field(at, "source"), 0,
                          (int64_t)session->sources.size() - 1, "a file id of \"sources\"");
         bool run = entry.contains("first") || entry.contains("last");
         if (run == entry.contains("frames"))
@@ -152,12 +142,12 @@ void read_clip(const json &value, const JsonPath &path, Session *session) {
         if (run) {
             if (!entry.contains("first") || !entry.contains("last"))
                 refuse(at, "a run needs both \"first\" and \"last\"");
-            piece.first = source_frame(entry["first"], field(at, "first"));
-            int last = source_frame(entry["last"], field(at, "last"));
-            if (last < piece.first) refuse(field(at, "last"), "must not be below \"first\"");
+            piece.first = source_frame(entry["first"], json_field(at, "first"));
+            int last = source_frame(entry["last"], json_field(at, "last"));
+            if (last < piece.first) refuse(json_field(at, "last"), "must not be below \"first\"");
             piece.count = last - piece.first + 1;
         } else {
-            JsonPath frames_path = field(at, "frames");
+            JsonPath frames_path = json_field(at, "frames");
             const json &frames = require_array(entry["frames"], frames_path);
             if (frames.size() > (size_t)std::numeric_limits<int>::max())
                 refuse(frames_path, "makes the clip longer than 2147483647 frames");
@@ -166,7 +156,7 @@ void read_clip(const json &value, const JsonPath &path, Session *session) {
             piece.count = (int)frames.size();
             for (size_t j = 0; j < frames.size(); ++j)
                 session->listed_frames.push_back(
-                    (uint32_t)source_frame(frames[j], element(frames_path, j)));
+                    (uint32_t)source_frame(frames[j], json_element(frames_path, j)));
         }
         add_piece(piece, at, session);
     }
@@ -179,14 +169,14 @@ void read_selection(const json &value, const JsonPath &path, Session *session) {
     if (!value.contains("first") || !value.contains("last"))
         refuse(path, "needs both \"first\" and \"last\" (or null for no selection)");
     session->has_selection = true;
-    session->select_first = int32(value["first"], field(path, "first"));
-    session->select_last = int32(value["last"], field(path, "last"));
+    session->select_first = int32(value["first"], json_field(path, "first"));
+    session->select_last = int32(value["last"], json_field(path, "last"));
 }
 
 std::vector<int> int_list(const json &value, const JsonPath &path) {
     require_array(value, path);
     std::vector<int> list;
-    for (size_t i = 0; i < value.size(); ++i) list.push_back(int32(value[i], element(path, i)));
+    for (size_t i = 0; i < value.size(); ++i) list.push_back(int32(value[i], json_element(path, i)));
     return list;
 }
 
@@ -216,7 +206,7 @@ std::string module_name(const json &value, const JsonPath &path) {
 void read_filters(const json &value, const JsonPath &path, Session *session) {
     require_array(value, path);
     for (size_t i = 0; i < value.size(); ++i) {
-        JsonPath at = element(path, i);
+        JsonPath at = json_element(path, i);
         SessionFilter filter = {};
         if (value[i].is_null()) {
             session->filters.push_back(filter);
@@ -226,8 +216,8 @@ void read_filters(const json &value, const JsonPath &path, Session *session) {
         filter.present = true;
         if (entry.contains("self")) {
             check_fields(entry, at, {"self"});
-            if (!boolean(entry["self"], field(at, "self")))
-                refuse(field(at, "self"), "can only be true (leave it out for any other filter)");
+            if (!boolean(entry["self"], json_field(at, "self")))
+                refuse(json_field(at, "self"), "can only be true (leave it out for any other filter)");
             filter.self = true;
             session->filters.push_back(filter);
             continue;
@@ -235,19 +225,19 @@ void read_filters(const json &value, const JsonPath &path, Session *session) {
         check_fields(entry, at, {"name", "module", "active", "flag", "track", "check", "self"});
         if (!entry.contains("name")) refuse(at, "needs a \"name\": the filter's display name");
         filter.name =
-            host_text(entry["name"], field(at, "name"), std::numeric_limits<size_t>::max());
+            host_text(entry["name"], json_field(at, "name"), std::numeric_limits<size_t>::max());
         if (entry.contains("module") && !entry["module"].is_null()) {
             filter.has_module = true;
-            filter.module = module_name(entry["module"], field(at, "module"));
+            filter.module = module_name(entry["module"], json_field(at, "module"));
         }
         filter.active =
-            entry.contains("active") ? boolean(entry["active"], field(at, "active")) : true;
+            entry.contains("active") ? boolean(entry["active"], json_field(at, "active")) : true;
         if (entry.contains("flag"))  // the flag bits, written either signed or unsigned
             filter.flag =
-                (int)(uint32_t)integer(entry["flag"], field(at, "flag"),
+                (int)(uint32_t)integer(entry["flag"], json_field(at, "flag"),
                                        std::numeric_limits<int>::min(), 0xFFFFFFFFLL, "an integer");
-        if (entry.contains("track")) filter.track = int_list(entry["track"], field(at, "track"));
-        if (entry.contains("check")) filter.check = int_list(entry["check"], field(at, "check"));
+        if (entry.contains("track")) filter.track = int_list(entry["track"], json_field(at, "track"));
+        if (entry.contains("check")) filter.check = int_list(entry["check"], json_field(at, "check"));
         session->filters.push_back(filter);
     }
 }
@@ -258,7 +248,7 @@ void read_fail(const json &value, const JsonPath &path, Session *session) {
         value, path,
         {"frame_status", "source_video_number", "source_file_info", "sys_info", "ini_load"});
     if (value.contains("frame_status")) {
-        session->failing_frames = int_list(value["frame_status"], field(path, "frame_status"));
+        session->failing_frames = int_list(value["frame_status"], json_field(path, "frame_status"));
         std::sort(session->failing_frames.begin(), session->failing_frames.end());
     }
     struct {
@@ -269,7 +259,7 @@ void read_fail(const json &value, const JsonPath &path, Session *session) {
                  {"sys_info", &session->fail_sys_info},
                  {"ini_load", &session->fail_ini_load}};
     for (auto &f : flags)
-        if (value.contains(f.name)) *f.flag = boolean(value[f.name], field(path, f.name));
+        if (value.contains(f.name)) *f.flag = boolean(value[f.name], json_field(path, f.name));
 }
 
 void read_session(const json &root, Session *session) {
@@ -278,13 +268,13 @@ void read_session(const json &root, Session *session) {
     check_fields(root, top, {"editing", "sources", "clip", "selection", "filters", "fail"});
     // Sources first: the clip names them by index, whatever the text's order.
     if (root.contains("editing"))
-        session->editing = boolean(root["editing"], field(top, "editing"));
-    if (root.contains("sources")) read_sources(root["sources"], field(top, "sources"), session);
-    if (root.contains("clip")) read_clip(root["clip"], field(top, "clip"), session);
+        session->editing = boolean(root["editing"], json_field(top, "editing"));
+    if (root.contains("sources")) read_sources(root["sources"], json_field(top, "sources"), session);
+    if (root.contains("clip")) read_clip(root["clip"], json_field(top, "clip"), session);
     if (root.contains("selection"))
-        read_selection(root["selection"], field(top, "selection"), session);
-    if (root.contains("filters")) read_filters(root["filters"], field(top, "filters"), session);
-    if (root.contains("fail")) read_fail(root["fail"], field(top, "fail"), session);
+        read_selection(root["selection"], json_field(top, "selection"), session);
+    if (root.contains("filters")) read_filters(root["filters"], json_field(top, "filters"), session);
+    if (root.contains("fail")) read_fail(root["fail"], json_field(top, "fail"), session);
 }
 
 }  // namespace

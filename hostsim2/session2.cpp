@@ -23,23 +23,13 @@ struct SessionFault {
     throw SessionFault{path, message};
 }
 
-JsonPath field(JsonPath path, const std::string &key) {
-    path.push_back({false, key, 0});
-    return path;
-}
-
-JsonPath element(JsonPath path, size_t index) {
-    path.push_back({true, "", index});
-    return path;
-}
-
 void check_fields(const json &object, const JsonPath &path,
                   std::initializer_list<const char *> allowed) {
     if (!object.is_object()) refuse(path, "must be an object {...}");
     for (auto member = object.begin(); member != object.end(); ++member) {
         bool known = false;
         for (const char *name : allowed) known = known || member.key() == name;
-        if (!known) refuse(field(path, member.key()), "unknown field");
+        if (!known) refuse(json_field(path, member.key()), "unknown field");
     }
 }
 
@@ -78,13 +68,13 @@ Session2Effect read_effect(const json &value, const JsonPath &path) {
     check_fields(value, path, {"name", "items"});
     if (!value.contains("name")) refuse(path, "needs a name");
     Session2Effect effect;
-    effect.name = text(value["name"], field(path, "name"));
+    effect.name = text(value["name"], json_field(path, "name"));
     if (value.contains("items")) {
         const json &items = value["items"];
-        JsonPath items_path = field(path, "items");
+        JsonPath items_path = json_field(path, "items");
         if (!items.is_object()) refuse(items_path, "must be an object {...}");
         for (auto item = items.begin(); item != items.end(); ++item)
-            effect.items.emplace_back(item.key(), text(item.value(), field(items_path, item.key())));
+            effect.items.emplace_back(item.key(), text(item.value(), json_field(items_path, item.key())));
     }
     return effect;
 }
@@ -94,15 +84,15 @@ Session2Object read_object(const json &value, const JsonPath &path) {
     for (const char *name : {"layer", "start", "end"})
         if (!value.contains(name)) refuse(path, std::string("needs ") + name);
     Session2Object object;
-    object.layer = integer(value["layer"], field(path, "layer"), 0, 999);
-    object.start = integer(value["start"], field(path, "start"), 0, int_max - 1);
-    object.end = integer(value["end"], field(path, "end"), object.start, int_max - 1);
+    object.layer = integer(value["layer"], json_field(path, "layer"), 0, 999);
+    object.start = integer(value["start"], json_field(path, "start"), 0, int_max - 1);
+    object.end = integer(value["end"], json_field(path, "end"), object.start, int_max - 1);
     if (value.contains("effects")) {
         const json &effects = value["effects"];
-        JsonPath effects_path = field(path, "effects");
+        JsonPath effects_path = json_field(path, "effects");
         if (!effects.is_array()) refuse(effects_path, "must be an array [...]");
         for (size_t i = 0; i < effects.size(); ++i)
-            object.effects.push_back(read_effect(effects[i], element(effects_path, i)));
+            object.effects.push_back(read_effect(effects[i], json_element(effects_path, i)));
     }
     return object;
 }
@@ -111,10 +101,10 @@ Session2Video read_video(const json &value, const JsonPath &path) {
     check_fields(value, path, {"file", "rate", "scale", "frames"});
     for (const char *name : {"file", "rate", "scale", "frames"})
         if (!value.contains(name)) refuse(path, std::string("needs ") + name);
-    return {wide_text(value["file"], field(path, "file")),
-            integer(value["rate"], field(path, "rate"), 1, int_max),
-            integer(value["scale"], field(path, "scale"), 1, int_max),
-            integer(value["frames"], field(path, "frames"), 0, int_max)};
+    return {wide_text(value["file"], json_field(path, "file")),
+            integer(value["rate"], json_field(path, "rate"), 1, int_max),
+            integer(value["scale"], json_field(path, "scale"), 1, int_max),
+            integer(value["frames"], json_field(path, "frames"), 0, int_max)};
 }
 
 void read_session(const json &root, Session2 *s) {
@@ -124,57 +114,57 @@ void read_session(const json &root, Session2 *s) {
                   "find_object_covering"});
     if (root.contains("scene")) {
         const json &scene = root["scene"];
-        JsonPath path = field(top, "scene");
+        JsonPath path = json_field(top, "scene");
         check_fields(scene, path, {"rate", "scale", "width", "height"});
-        if (scene.contains("rate")) s->rate = integer(scene["rate"], field(path, "rate"), 1, int_max);
+        if (scene.contains("rate")) s->rate = integer(scene["rate"], json_field(path, "rate"), 1, int_max);
         if (scene.contains("scale"))
-            s->scale = integer(scene["scale"], field(path, "scale"), 1, int_max);
+            s->scale = integer(scene["scale"], json_field(path, "scale"), 1, int_max);
         if (scene.contains("width"))
-            s->width = integer(scene["width"], field(path, "width"), 1, 65535);
+            s->width = integer(scene["width"], json_field(path, "width"), 1, 65535);
         if (scene.contains("height"))
-            s->height = integer(scene["height"], field(path, "height"), 1, 65535);
+            s->height = integer(scene["height"], json_field(path, "height"), 1, 65535);
     }
     if (root.contains("range") && !root["range"].is_null()) {
         const json &range = root["range"];
-        JsonPath path = field(top, "range");
+        JsonPath path = json_field(top, "range");
         check_fields(range, path, {"start", "end"});
         if (!range.contains("start") || !range.contains("end")) refuse(path, "needs start and end");
         s->has_range = true;
-        s->range_start = integer(range["start"], field(path, "start"), -1, int_max);
-        s->range_end = integer(range["end"], field(path, "end"), -1, int_max);
+        s->range_start = integer(range["start"], json_field(path, "start"), -1, int_max);
+        s->range_end = integer(range["end"], json_field(path, "end"), -1, int_max);
     }
     if (root.contains("hidden_layers")) {
         const json &hidden = root["hidden_layers"];
-        JsonPath path = field(top, "hidden_layers");
+        JsonPath path = json_field(top, "hidden_layers");
         if (!hidden.is_array()) refuse(path, "must be an array [...]");
         for (size_t i = 0; i < hidden.size(); ++i)
-            s->hidden_layers.push_back(integer(hidden[i], element(path, i), 0, 999));
+            s->hidden_layers.push_back(integer(hidden[i], json_element(path, i), 0, 999));
     }
     if (root.contains("objects")) {
         const json &objects = root["objects"];
-        JsonPath path = field(top, "objects");
+        JsonPath path = json_field(top, "objects");
         if (!objects.is_array()) refuse(path, "must be an array [...]");
         for (size_t i = 0; i < objects.size(); ++i) {
-            Session2Object object = read_object(objects[i], element(path, i));
+            Session2Object object = read_object(objects[i], json_element(path, i));
             // Objects of a layer never overlap on the host's timeline.
             for (const Session2Object &other : s->objects)
                 if (other.layer == object.layer && other.start <= object.end &&
                     object.start <= other.end)
-                    refuse(element(path, i), "overlaps another object of its layer");
+                    refuse(json_element(path, i), "overlaps another object of its layer");
             s->objects.push_back(object);
         }
     }
     if (root.contains("videos")) {
         const json &videos = root["videos"];
-        JsonPath path = field(top, "videos");
+        JsonPath path = json_field(top, "videos");
         if (!videos.is_array()) refuse(path, "must be an array [...]");
         for (size_t i = 0; i < videos.size(); ++i)
-            s->videos.push_back(read_video(videos[i], element(path, i)));
+            s->videos.push_back(read_video(videos[i], json_element(path, i)));
     }
-    if (root.contains("writing")) s->writing = flag(root["writing"], field(top, "writing"));
+    if (root.contains("writing")) s->writing = flag(root["writing"], json_field(top, "writing"));
     if (root.contains("find_object_covering"))
         s->find_object_covering =
-            flag(root["find_object_covering"], field(top, "find_object_covering"));
+            flag(root["find_object_covering"], json_field(top, "find_object_covering"));
 
     std::stable_sort(s->objects.begin(), s->objects.end(),
                      [](const Session2Object &a, const Session2Object &b) {
