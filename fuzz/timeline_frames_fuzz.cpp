@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/aviutl2/timeline_frames.h"
+#include "common/aviutl2/rule/timeline_frames.h"
 
 namespace {
 

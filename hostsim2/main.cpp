@@ -24,7 +24,7 @@
 #include "hostsim/files.h"
 #include "hostsim/platform.h"
 #include "hostsim/text_codec.h"
-#include "hostsim2/host2_tables.h"
+#include "hostsim2/host_tables.h"
 #include "hostsim2/import_hooks.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string.h>
 
-#include "common/aviutl2/error_box2.h"
+#include "common/aviutl2/error_box.h"
 
 AVIUTL2_HOST aviutl2_host;
 

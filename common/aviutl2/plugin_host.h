@@ -5,7 +5,7 @@
 #ifndef COMMON_AVIUTL2_PLUGIN_HOST_H
 #define COMMON_AVIUTL2_PLUGIN_HOST_H
 
-#include "common/aviutl2/host2.h"
+#include "common/aviutl2/host.h"
 
 // Characters of the longest data folder kept, terminator included.
 #define APP_DATA_PATH_CHARS 32768

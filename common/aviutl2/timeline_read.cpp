@@ -6,7 +6,7 @@
 #include <string.h>
 
 #include "common/aviutl2/plugin_host.h"
-#include "common/aviutl2/text2.h"
+#include "common/aviutl2/code_page.h"
 
 namespace {
 

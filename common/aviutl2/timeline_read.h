@@ -5,7 +5,7 @@
 #ifndef COMMON_AVIUTL2_TIMELINE_READ_H
 #define COMMON_AVIUTL2_TIMELINE_READ_H
 
-#include "common/aviutl2/timeline_frames.h"
+#include "common/aviutl2/rule/timeline_frames.h"
 #include "common/trim_list.h"
 
 enum TIMELINE_READ_RESULT {

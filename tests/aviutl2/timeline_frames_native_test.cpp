@@ -1,7 +1,7 @@
 // The AviUtl2 timeline rule when memory runs out: reported, nothing held.
 #include <gtest/gtest.h>
 
-#include "common/aviutl2/timeline_frames.h"
+#include "common/aviutl2/rule/timeline_frames.h"
 #include "tests/support/failing_malloc.h"
 
 namespace {

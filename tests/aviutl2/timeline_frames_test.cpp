@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/aviutl2/item_text.h"
-#include "common/aviutl2/source_start.h"
-#include "common/aviutl2/timeline_frames.h"
+#include "common/aviutl2/rule/item_text.h"
+#include "common/aviutl2/rule/source_start.h"
+#include "common/aviutl2/rule/timeline_frames.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The script exporter's command in AviUtl2.
-#ifndef VARSK_EXPORT_SCRIPT2_H
-#define VARSK_EXPORT_SCRIPT2_H
+#ifndef VARSK_AVIUTL2_EXPORT_SCRIPT_H
+#define VARSK_AVIUTL2_EXPORT_SCRIPT_H
 
 // The File > Export > "AviSynth" item, run by the host outside any
 // section: reads the timeline in one read section, then asks for the

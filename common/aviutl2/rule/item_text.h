@@ -1,12 +1,12 @@
 // Reading the item texts of a video-file object exactly as the host writes
 // them (alias format, UTF-8): decimals as integers over a power of ten,
 // never through floating point.
-#ifndef COMMON_AVIUTL2_ITEM_TEXT_H
-#define COMMON_AVIUTL2_ITEM_TEXT_H
+#ifndef COMMON_AVIUTL2_RULE_ITEM_TEXT_H
+#define COMMON_AVIUTL2_RULE_ITEM_TEXT_H
 
 #include <stdint.h>
 
-#include "common/aviutl2/timeline_frames.h"
+#include "common/aviutl2/rule/timeline_frames.h"
 
 // A decimal number: (negative ? -1 : 1) * mantissa / 10^decimals.
 struct EXACT_DECIMAL {

@@ -1,10 +1,10 @@
 // varsk.aux2's remembered paths in a UTF-8 file of its own.
-#include "varsk/remembered_paths2.h"
+#include "varsk/aviutl2/remembered_paths.h"
 
 #include <stdlib.h>
 #include <string.h>
 
-#include "common/aviutl2/text2.h"
+#include "common/aviutl2/code_page.h"
 
 static const wchar_t file_name[] = L"\\varsk.ini";
 static const char input_key[] = "input_file=";

@@ -1,10 +1,10 @@
 // The source frame a playback position names, in exact integer arithmetic.
-#ifndef COMMON_AVIUTL2_SOURCE_START_H
-#define COMMON_AVIUTL2_SOURCE_START_H
+#ifndef COMMON_AVIUTL2_RULE_SOURCE_START_H
+#define COMMON_AVIUTL2_RULE_SOURCE_START_H
 
 #include <stdint.h>
 
-#include "common/aviutl2/item_text.h"
+#include "common/aviutl2/rule/item_text.h"
 
 // Largest source frame number a Trim list carries (24 bits).
 static const int64_t max_source_frame = 16777215;

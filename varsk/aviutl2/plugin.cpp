@@ -1,6 +1,6 @@
 // varsk.aux2: what AviUtl2 asks of the script exporter when it loads it.
 #include "common/aviutl2/plugin_host.h"
-#include "varsk/export_script2.h"
+#include "varsk/aviutl2/export_script.h"
 #include "varsk/varsk_messages.h"
 
 // The menu item's name: static, as the host may keep the pointer.

@@ -1,7 +1,7 @@
 // The tables hostsim2 hands a plug-in, and their functions. They carry no
 // context of their own, so they answer for the one host start_host2 made
 // current.
-#include "hostsim2/host2_tables.h"
+#include "hostsim2/host_tables.h"
 
 #include <stdint.h>
 #include <stdlib.h>

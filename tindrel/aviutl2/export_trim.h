@@ -1,7 +1,7 @@
 // The Trim exporter's command in AviUtl2: the range's Trim list from the
 // timeline to the clipboard.
-#ifndef TINDREL_EXPORT_TRIM2_H
-#define TINDREL_EXPORT_TRIM2_H
+#ifndef TINDREL_AVIUTL2_EXPORT_TRIM_H
+#define TINDREL_AVIUTL2_EXPORT_TRIM_H
 
 // The File > Export > "Trim" item, run by the host outside any section.
 // Reads the timeline in one read section, then puts the Trim list on the

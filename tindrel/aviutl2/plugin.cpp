@@ -1,6 +1,6 @@
 // tindrel.aux2: what AviUtl2 asks of the Trim exporter when it loads it.
 #include "common/aviutl2/plugin_host.h"
-#include "tindrel/export_trim2.h"
+#include "tindrel/aviutl2/export_trim.h"
 #include "tindrel/tindrel_messages.h"
 
 // The menu item's name: static, as the host may keep the pointer.

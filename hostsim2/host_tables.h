@@ -1,13 +1,13 @@
 // hostsim2 as AviUtl2 for one plug-in: the tables it hands over, every
 // slot of each filled, and what their functions answer from the session.
-#ifndef HOSTSIM2_HOST2_TABLES_H
-#define HOSTSIM2_HOST2_TABLES_H
+#ifndef HOSTSIM2_HOST_TABLES_H
+#define HOSTSIM2_HOST_TABLES_H
 
 #include <string>
 #include <vector>
 
-#include "common/aviutl2/host2.h"
-#include "hostsim2/session2.h"
+#include "common/aviutl2/host.h"
+#include "hostsim2/session.h"
 
 // An item the plug-in registered under File > Export.
 struct ExportItem {

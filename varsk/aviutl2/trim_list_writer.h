@@ -3,8 +3,8 @@
 // none. The template expansion is the 1.x code, which calls
 // build_trim_list(fp, stream, editp) for each "%T"; this plug-in links its
 // own build_trim_list, to which editp is a VARSK2_TRIM and fp unused.
-#ifndef VARSK_BUILD_TRIM_LIST2_H
-#define VARSK_BUILD_TRIM_LIST2_H
+#ifndef VARSK_AVIUTL2_TRIM_LIST_WRITER_H
+#define VARSK_AVIUTL2_TRIM_LIST_WRITER_H
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Reading the item texts of a video-file object.
-#include "common/aviutl2/item_text.h"
+#include "common/aviutl2/rule/item_text.h"
 
 #include <stdint.h>
 #include <string.h>

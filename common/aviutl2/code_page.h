@@ -1,8 +1,8 @@
 // Texts between the AviUtl2 host (UTF-16 and UTF-8) and what the 1.x code
 // shared with it works in: paths in the system's ANSI code page, which is
 // also what AviSynth reads a script in.
-#ifndef COMMON_AVIUTL2_TEXT2_H
-#define COMMON_AVIUTL2_TEXT2_H
+#ifndef COMMON_AVIUTL2_CODE_PAGE_H
+#define COMMON_AVIUTL2_CODE_PAGE_H
 
 #include <windows.h>
 

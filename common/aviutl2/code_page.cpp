@@ -1,5 +1,5 @@
 // Texts between the AviUtl2 host and the ANSI code page.
-#include "common/aviutl2/text2.h"
+#include "common/aviutl2/code_page.h"
 
 #include <stdlib.h>
 

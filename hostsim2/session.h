@@ -14,8 +14,8 @@
 //       "writing": false,
 //       "find_object_covering": false
 //     }
-#ifndef HOSTSIM2_SESSION2_H
-#define HOSTSIM2_SESSION2_H
+#ifndef HOSTSIM2_SESSION_H
+#define HOSTSIM2_SESSION_H
 
 #include <string>
 #include <utility>

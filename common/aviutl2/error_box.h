@@ -1,7 +1,7 @@
 // The AviUtl2 plug-ins' error box. The host is a Unicode program, so the
 // box is shown through the wide call, whatever the system's code page.
-#ifndef COMMON_AVIUTL2_ERROR_BOX2_H
-#define COMMON_AVIUTL2_ERROR_BOX2_H
+#ifndef COMMON_AVIUTL2_ERROR_BOX_H
+#define COMMON_AVIUTL2_ERROR_BOX_H
 
 #include <windows.h>
 

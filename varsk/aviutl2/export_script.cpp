@@ -1,19 +1,19 @@
 // The script exporter's command in AviUtl2: the 1.x command's steps, with
 // the timeline read first (in one read section) and the paths brought into
 // the ANSI code page, in which the template codes write them.
-#include "varsk/export_script2.h"
+#include "varsk/aviutl2/export_script.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-#include "common/aviutl2/error_box2.h"
+#include "common/aviutl2/error_box.h"
 #include "common/aviutl2/plugin_host.h"
-#include "common/aviutl2/text2.h"
-#include "varsk/build_trim_list2.h"
-#include "varsk/file_dialogs2.h"
+#include "common/aviutl2/code_page.h"
+#include "varsk/aviutl2/trim_list_writer.h"
+#include "varsk/aviutl2/file_dialogs.h"
 #include "varsk/full_path.h"
-#include "varsk/remembered_paths2.h"
+#include "varsk/aviutl2/remembered_paths.h"
 #include "varsk/same_file.h"
 #include "varsk/template_expansion.h"
 #include "varsk/varsk_messages.h"

@@ -1,5 +1,5 @@
 // varsk.aux2's open and save dialogs.
-#include "varsk/file_dialogs2.h"
+#include "varsk/aviutl2/file_dialogs.h"
 
 #include <commdlg.h>
 

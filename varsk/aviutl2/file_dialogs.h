@@ -1,7 +1,7 @@
 // varsk.aux2's open and save dialogs: Windows' common dialogs, as the 1.x
 // host's are, owned by the host's window.
-#ifndef VARSK_FILE_DIALOGS2_H
-#define VARSK_FILE_DIALOGS2_H
+#ifndef VARSK_AVIUTL2_FILE_DIALOGS_H
+#define VARSK_AVIUTL2_FILE_DIALOGS_H
 
 #include <windows.h>
 

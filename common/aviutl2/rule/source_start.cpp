@@ -1,7 +1,7 @@
 // The source frame a playback position names. Products reach 2^91, past
 // 64 bits; a pair of 64-bit halves carries them in both 32- and 64-bit
 // builds without a compiler's 128-bit type.
-#include "common/aviutl2/source_start.h"
+#include "common/aviutl2/rule/source_start.h"
 
 namespace {
 

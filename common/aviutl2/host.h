@@ -12,8 +12,8 @@
 // The static_asserts at the end pin every size and offset of the 64-bit
 // host. The tables end where the host's interface of v2.1.4 (2010400) ends;
 // a later host may append slots, which a plug-in built here never calls.
-#ifndef COMMON_AVIUTL2_HOST2_H
-#define COMMON_AVIUTL2_HOST2_H
+#ifndef COMMON_AVIUTL2_HOST_H
+#define COMMON_AVIUTL2_HOST_H
 
 #include <stddef.h>
 #include <windows.h>

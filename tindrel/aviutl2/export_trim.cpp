@@ -1,9 +1,9 @@
 // The Trim exporter's command in AviUtl2.
-#include "tindrel/export_trim2.h"
+#include "tindrel/aviutl2/export_trim.h"
 
 #include <stdlib.h>
 
-#include "common/aviutl2/error_box2.h"
+#include "common/aviutl2/error_box.h"
 #include "common/aviutl2/plugin_host.h"
 #include "common/aviutl2/timeline_read.h"
 #include "common/clipboard_text.h"

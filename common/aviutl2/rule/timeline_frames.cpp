@@ -1,13 +1,13 @@
 // The timeline-to-source-frames rule: one sweep over the objects that
 // cover the range, in the order of their first frame there, so that the
 // first frame breaking the rule is found without visiting every frame.
-#include "common/aviutl2/timeline_frames.h"
+#include "common/aviutl2/rule/timeline_frames.h"
 
 #include <stdint.h>
 #include <stdlib.h>
 
-#include "common/aviutl2/item_text.h"
-#include "common/aviutl2/source_start.h"
+#include "common/aviutl2/rule/item_text.h"
+#include "common/aviutl2/rule/source_start.h"
 
 namespace {
 

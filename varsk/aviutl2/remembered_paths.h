@@ -6,8 +6,8 @@
 //     output_file=D:\enc\ep01.avs
 //
 // (the same keys as the 1.x host's ini strings; CR LF line ends).
-#ifndef VARSK_REMEMBERED_PATHS2_H
-#define VARSK_REMEMBERED_PATHS2_H
+#ifndef VARSK_AVIUTL2_REMEMBERED_PATHS_H
+#define VARSK_AVIUTL2_REMEMBERED_PATHS_H
 
 #include <windows.h>
 

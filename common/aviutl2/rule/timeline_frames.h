@@ -6,8 +6,8 @@
 // The rule is exact in the case users cut in: one video, split at frame
 // boundaries on one or more layers, played at normal speed, in a scene of
 // the video's own frame rate. Anything else is refused, never guessed.
-#ifndef COMMON_AVIUTL2_TIMELINE_FRAMES_H
-#define COMMON_AVIUTL2_TIMELINE_FRAMES_H
+#ifndef COMMON_AVIUTL2_RULE_TIMELINE_FRAMES_H
+#define COMMON_AVIUTL2_RULE_TIMELINE_FRAMES_H
 
 #include <stdint.h>
 

@@ -1,8 +1,8 @@
 // The script exporter's Trim list in AviUtl2: the frames read from the
 // timeline, or one box per "%T" that cannot be filled.
-#include "varsk/build_trim_list2.h"
+#include "varsk/aviutl2/trim_list_writer.h"
 
-#include "common/aviutl2/error_box2.h"
+#include "common/aviutl2/error_box.h"
 #include "common/aviutl2/timeline_messages.h"
 #include "varsk/varsk_messages.h"
 

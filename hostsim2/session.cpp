@@ -1,7 +1,7 @@
 // Reading an AviUtl2 session file: the document read whole (json_places),
 // then walked field by field; the first thing wrong ends the walk with its
 // place.
-#include "hostsim2/session2.h"
+#include "hostsim2/session.h"
 
 #include <windows.h>
 

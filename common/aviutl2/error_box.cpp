@@ -1,5 +1,5 @@
 // The AviUtl2 plug-ins' error box, through MessageBoxW.
-#include "common/aviutl2/error_box2.h"
+#include "common/aviutl2/error_box.h"
 
 // A text of ours in UTF-16; false when it does not fit.
 static bool wide_of_cp932(LPCSTR text, wchar_t *wide, int chars) {
