@@ -1,7 +1,7 @@
 #!/bin/sh
 # check_package_contents.sh CMAKE ZIP WORK SOURCE PLUGIN...: the release zip
 # holds exactly the plug-ins, the readme, the example templates and the
-# licence. Each plug-in is its build's binary byte for byte, under BASE.auf;
+# licence, and in aviutl2/ the AviUtl2 plug-ins and template. Each plug-in is its build's binary byte for byte, under BASE.auf;
 # each text decodes as code page 932, has CR LF line ends only and says
 # exactly what its UTF-8 source in SOURCE says. The readme names the three
 # menu entries and every template code, and each box text it lists is one
@@ -21,7 +21,7 @@ mkdir -p "$package"
 (cd "$package" && "$cmake" -E tar xf "$zip") || { echo "FAIL $zip: cannot be unzipped"; exit 1; }
 
 entries=$("$cmake" -E tar tf "$zip" | sort | tr '\n' ' ')
-expected="LICENSE avisynth_template.txt aviutl2/ aviutl2/tindrel.aux2 aviutl2/varsk.aux2 batch_template.txt omblet.auf readme.txt tindrel.auf varsk.auf "
+expected="LICENSE avisynth_template.txt aviutl2/ aviutl2/avisynth_template.txt aviutl2/tindrel.aux2 aviutl2/varsk.aux2 batch_template.txt omblet.auf readme.txt tindrel.auf varsk.auf "
 [ "$entries" = "$expected" ] || fail "$zip" "holds '$entries', not '$expected'"
 
 for plugin in "$@"; do
@@ -49,6 +49,7 @@ done <<TEXTS
 readme.txt packaging/readme.txt
 LICENSE LICENSE
 avisynth_template.txt examples/avisynth_template.txt
+aviutl2/avisynth_template.txt examples/aviutl2/avisynth_template.txt
 batch_template.txt examples/batch_template.txt
 TEXTS
 
