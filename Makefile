@@ -16,8 +16,9 @@ native: deps
 	@cmake --preset native >/dev/null
 	@cmake --build --preset native
 
-# The release package, part of the Windows lane, carries the AviUtl2
-# plug-ins of the windows64 lane: those are built first.
+# The release packages, part of the Windows lane, carry the AviUtl2
+# plug-ins of the windows64 lane, and their test runs them with its
+# hostsim2: those are built first.
 windows: deps
 	@$(MAKE) --no-print-directory aviutl2-plugins
 	@cmake --preset windows >/dev/null
@@ -37,7 +38,7 @@ test-windows: windows
 # The windows64 lane: the AviUtl2 plug-ins (.aux2) and hostsim2.
 aviutl2-plugins: deps
 	@cmake --preset windows64 >/dev/null
-	@cmake --build --preset windows64 --target tindrel_aux2 --target varsk_aux2
+	@cmake --build --preset windows64 --target tindrel_aux2 --target varsk_aux2 --target hostsim2
 
 windows64: deps
 	@cmake --preset windows64 >/dev/null
@@ -69,8 +70,9 @@ demo-windows: deps
 DEMO64_TARGETS := --target hostsim2 --target tindrel_aux2 --target varsk_aux2
 
 # The release zip for AviUtl users, from the Windows lane:
-# build/package/NAME-VERSION.zip and the folder it is made from
-# (packaging/CMakeLists.txt names them).
+# build/package/NAME-VERSION.zip, and NAME-VERSION.au2pkg.zip for AviUtl2,
+# each beside the folder it is made from (packaging/CMakeLists.txt names
+# them).
 package: deps
 	@$(MAKE) --no-print-directory aviutl2-plugins
 	@cmake --preset windows >/dev/null
