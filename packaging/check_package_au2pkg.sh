@@ -121,8 +121,12 @@ while IFS="$tab" read -r section key value; do
   [ $carried = yes ] || fail "$language" "[$section] $key: ${section} shows no such text"
 done < "$entries"
 
-# Every AviUtl2 box the readme lists has its English text.
 readme=$package/$plugin_dir/readme.txt.lf
+for words in .au2pkg.zip "Plugin\\$id" "English.$id.aul2"; do
+  grep -qF -- "$words" "$readme" || fail readme.txt "does not name '$words'"
+done
+
+# Every AviUtl2 box the readme lists has its English text.
 boxes=$(sed -n '/^11\. AviUtl2/,$p' "$readme" | awk '
   /（タイトル「/ { caption = $0; sub(/.*（タイトル「/, "", caption); sub(/」）.*/, "", caption); next }
   /^  「.*」$/ { text = $0; sub(/^  「/, "", text); sub(/」$/, "", text); print caption "\t" text }')
