@@ -93,7 +93,8 @@ struct Run {
 Run *current;
 
 // A dialog as the plug-in asked for it, answered from the command line.
-BOOL run_dialog(const char *title, OPENFILENAMEW *dialog, bool given, const std::string &answer) {
+BOOL answer_dialog(const char *title, OPENFILENAMEW *dialog, bool given,
+                   const std::string &answer) {
     aviutl2::Host &host = current->host;
     if (host.in_section)
         host.misuse(std::string("opened the ") + title + " dialog inside a read section");
@@ -130,11 +131,11 @@ BOOL run_dialog(const char *title, OPENFILENAMEW *dialog, bool given, const std:
 }
 
 BOOL WINAPI open_dialog(OPENFILENAMEW *dialog) {
-    return run_dialog("open", dialog, current->options.has_open, current->options.open);
+    return answer_dialog("open", dialog, current->options.has_open, current->options.open);
 }
 
 BOOL WINAPI save_dialog(OPENFILENAMEW *dialog) {
-    BOOL chosen = run_dialog("save", dialog, current->options.has_save, current->options.save);
+    BOOL chosen = answer_dialog("save", dialog, current->options.has_save, current->options.save);
     if (chosen) {
         current->saved = true;
         current->saved_path = utf8_of_wide(dialog->lpstrFile);
