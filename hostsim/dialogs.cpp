@@ -14,23 +14,7 @@
 
 namespace {
 
-const size_t max_host_path = 1023;    // the plug-in's buffer holds 1024
-const size_t max_filter_list = 4096;  // a filter list longer than this is
-                                      // not one: stop reading there
-
-// "Script Template (*.txt) = *.txt | AllFile (*.*) = *.*"
-std::string filter_list_text(LPCSTR filter) {
-    if (!filter) return "(none)";
-    std::string shown;
-    size_t i = 0;
-    for (int part = 0; i < max_filter_list && filter[i]; ++part) {
-        size_t length = strnlen(filter + i, max_filter_list - i);
-        std::string text(filter + i, length);
-        shown += (part % 2 == 0 ? (part == 0 ? "" : " | ") : " = ") + display_text(text);
-        i += length + 1;
-    }
-    return shown;
-}
+const size_t max_host_path = 1023;  // the plug-in's buffer holds 1024
 
 // A full path for the default name, as the dialog would return it.
 std::string full_host_path(LPCSTR name) {
@@ -93,7 +77,7 @@ bool host_path_of_local(const std::string &local, std::string *host_path, std::s
 
 BOOL run_dialog(const char *title, const DialogAnswer &answer, bool can_ask, LPSTR name,
                 LPCSTR filter, LPCSTR default_name, std::string *chosen) {
-    say(std::string(title) + " dialog: " + filter_list_text(filter));
+    say(std::string(title) + " dialog: " + filter_list_text(filter, display_text));
     say("  default: \"" + display_text(default_name ? default_name : "") + "\"");
     std::string path;
     BOOL picked = FALSE;

@@ -7,6 +7,26 @@
 
 #include <string>
 
+// A dialog's filter list (pairs of NUL-ended texts, then an empty one) as
+// both tools show it: "Script Template (*.txt) = *.txt | AllFile (*.*) =
+// *.*", each text made UTF-8 by shown; "(none)" for none. A list longer
+// than 4096 characters is not one: it is read that far.
+template <typename CHAR, typename SHOWN>
+std::string filter_list_text(const CHAR *filter, SHOWN shown) {
+    const size_t max_filter_list = 4096;
+    if (!filter) return "(none)";
+    std::string text;
+    size_t i = 0;
+    for (int part = 0; i < max_filter_list && filter[i]; ++part) {
+        size_t length = 0;
+        while (i + length < max_filter_list && filter[i + length]) ++length;
+        text += (part % 2 == 0 ? (part == 0 ? "" : " | ") : " = ") +
+                shown(std::basic_string<CHAR>(filter + i, length));
+        i += length + 1;
+    }
+    return text;
+}
+
 // How a file dialog is answered.
 enum DialogAnswerKind {
     DIALOG_ASK,     // asked on the terminal, or cancelled when there is none

@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "common/host.h"
 #include "hostsim/dialogs.h"
@@ -19,15 +20,49 @@
 #include "hostsim/options.h"
 #include "hostsim/output.h"
 #include "hostsim/platform.h"
+#include "hostsim/reports.h"
 #include "hostsim/session.h"
 #include "hostsim/session_host.h"
 #include "hostsim/text_codec.h"
 #include "desktop_watch/box_recorder.h"
 #include "desktop_watch/clipboard.h"
 
+const char program_name[] = "hostsim";
+
 namespace {
 
 const int exit_no_box = 0, exit_boxes = 1, exit_unusable = 2;
+
+const char usage[] =
+    "usage: hostsim [--open PATH|-] [--save PATH|-] [--ini FILE] [--clipboard FILE] "
+    "[--message N] PLUGIN SESSION.json";
+
+struct HostsimOptions {
+    CommandLine line;  // the plug-in and the session file
+    bool has_open = false, has_save = false;
+    std::string open, save;  // local paths; "-" cancels the dialog
+    std::string ini = "hostsim.ini";
+    bool has_clipboard = false;
+    std::string clipboard;    // where the clipboard text goes
+    unsigned message = 1132;  // WM_FILTER_EXPORT
+};
+
+bool parse_options(const std::vector<std::string> &arguments, HostsimOptions *options,
+                   std::string *error) {
+    bool has_ini = false, has_message = false;
+    unsigned long long message = options->message;  // also 0x46C or 01132, never octal
+    bool read = parse_command_line(
+        arguments,
+        {{"--open", &options->has_open, &options->open},
+         {"--save", &options->has_save, &options->save},
+         {"--ini", &has_ini, &options->ini},
+         {"--clipboard", &options->has_clipboard, &options->clipboard},
+         {"--message", &has_message, nullptr, &message, 0xFFFFFFFF,
+          "a message number from 0 to 4294967295"}},
+        &options->line, error);
+    options->message = (unsigned)message;
+    return read;
+}
 
 // The most track bars or check boxes a plug-in's record may ask hostsim for.
 const int max_controls = 256;
@@ -135,50 +170,9 @@ std::string empty_module_path(void) {
     return path_beside(executable_path(), HOSTSIM_EMPTY_MODULE);
 }
 
-// The script, when the plug-in wrote the file the save dialog gave it.
-void report_script(const SessionHost &host) {
-    if (!host.saved || same_stamp(file_stamp(host.saved_local), host.saved_before)) return;
-    std::string bytes, error;
-    if (!read_whole_file(host.saved_local, &bytes, &error)) return;
-    say("script written: \"" + display_text(host.saved_path) + "\" (" +
-        std::to_string(bytes.size()) + " bytes)");
-    show_text(bytes);
-}
-
-// What the plug-in left on the clipboard. Only an export that emptied the
-// clipboard in the host window's name counts: under Wine the clipboard's
-// sequence number also moves by itself.
-bool report_clipboard(const HostsimOptions &options, bool taken_by_plugin) {
-    std::string text;
-    bool set = taken_by_plugin && read_clipboard_text(&text);
-    if (set) {
-        say("clipboard (" + std::to_string(text.size()) + " bytes):");
-        show_text(text);
-    } else if (taken_by_plugin) {
-        say("clipboard: emptied, no text");
-    }
-    if (!options.has_clipboard) return true;
-    std::string error;
-    if (!set) {
-        // No text from this export: no file that could pass for one.
-        remove_file(options.clipboard);
-        return true;
-    }
-    if (!replace_file(options.clipboard, text, &error)) {
-        complain(options.clipboard + ": cannot write the clipboard text: " + error);
-        return false;
-    }
-    return true;
-}
-
-// A box, on stderr, the moment it appears.
-void report_box(const RecordedBox &box) {
-    tell("box " + display_text(box.caption) + ": " + display_text(box.text) + "\n");
-}
-
 int run_export(const HostsimOptions &options, HostsimRun *run) {
     SessionHost &host = run->host;
-    if (!read_session_file(options.session, &host.session)) return exit_unusable;
+    if (!read_session_file(options.line.session, &host.session)) return exit_unusable;
     if (!dialog_answer("--open", options.has_open, options.open, &host.open_answer) ||
         !dialog_answer("--save", options.has_save, options.save, &host.save_answer))
         return exit_unusable;
@@ -186,7 +180,7 @@ int run_export(const HostsimOptions &options, HostsimRun *run) {
     if (!read_ini_file(options.ini, &host.ini_sections)) return exit_unusable;
     host.can_ask = standard_input_is_terminal();
 
-    const FILTER_DLL *record = load_plugin(options.plugin, &run->plugin);
+    const FILTER_DLL *record = load_plugin(options.line.plugin, &run->plugin);
     if (!record) return exit_unusable;
     std::string error;
     if (!load_filter_modules(host.session, empty_module_path(), &run->modules, &error)) {
@@ -209,9 +203,10 @@ int run_export(const HostsimOptions &options, HostsimRun *run) {
         any_box = !recorder.boxes.empty();
     }
     if (host.unused_service_called || host.ini_unwritable) return exit_unusable;  // told
-    report_script(host);
+    if (host.saved)
+        report_script(host.saved_local, display_text(host.saved_path), host.saved_before);
     bool taken = !owned_before && GetClipboardOwner() == run->window;
-    if (!report_clipboard(options, taken)) return exit_unusable;
+    if (!report_clipboard(taken, options.has_clipboard, options.clipboard)) return exit_unusable;
     return any_box ? exit_boxes : exit_no_box;
 }
 
@@ -230,11 +225,11 @@ int main(int argc, char **argv) {
     HostsimOptions options;
     std::string error;
     if (!parse_options(command_line_arguments(argc, argv), &options, &error)) {
-        complain(error + " (" + hostsim_usage + ")");
+        complain(error + " (" + usage + ")");
         return exit_unusable;
     }
-    if (options.help) {
-        say(hostsim_usage);
+    if (options.line.help) {
+        say(usage);
         return 0;
     }
     HostsimRun run;

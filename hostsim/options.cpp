@@ -6,34 +6,30 @@
 #include <errno.h>
 #include <stdlib.h>
 
-const char hostsim_usage[] =
-    "usage: hostsim [--open PATH|-] [--save PATH|-] [--ini FILE] [--clipboard FILE] "
-    "[--message N] PLUGIN SESSION.json";
-
 namespace {
 
-// Decimal (1132, leading zeros and all) or hexadecimal with 0x (0x46C).
-bool parse_message(const std::string &text, unsigned *message) {
+bool parse_number(const std::string &text, unsigned long long max, unsigned long long *number) {
     bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     const char *digits = text.c_str() + (hex ? 2 : 0);
     if (!isxdigit((unsigned char)*digits)) return false;  // no sign, no blank
     char *end = nullptr;
     errno = 0;
     unsigned long long value = strtoull(digits, &end, hex ? 16 : 10);
-    if (errno || *end || value > 0xFFFFFFFFull) return false;
-    *message = (unsigned)value;
+    if (errno || *end || value > max) return false;
+    *number = value;
     return true;
 }
 
 }  // namespace
 
-bool parse_options(const std::vector<std::string> &arguments, HostsimOptions *options,
-                   std::string *error) {
-    HostsimOptions read;
+bool parse_command_line(const std::vector<std::string> &arguments,
+                        const std::vector<ValueOption> &options, CommandLine *line,
+                        std::string *error) {
+    CommandLine read;
     std::vector<std::string> operands;
-    bool seen_message = false, seen_ini = false;
+    for (const ValueOption &option : options) *option.given = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
+        const std::string &argument = arguments[i];
         if (argument == "--") {
             operands.insert(operands.end(), arguments.begin() + (long)i + 1, arguments.end());
             break;
@@ -55,50 +51,39 @@ bool parse_options(const std::vector<std::string> &arguments, HostsimOptions *op
             value = argument.substr(equals + 1);
             has_value = true;
         }
-        struct {
-            const char *name;
-            bool *seen;
-            std::string *value;
-        } takes_value[] = {{"--open", &read.has_open, &read.open},
-                           {"--save", &read.has_save, &read.save},
-                           {"--ini", &seen_ini, &read.ini},
-                           {"--clipboard", &read.has_clipboard, &read.clipboard},
-                           {"--message", &seen_message, nullptr}};
-        bool known = false;
-        for (auto &option : takes_value) {
-            if (name != option.name) continue;
-            known = true;
-            if (!has_value) {
-                if (i + 1 >= arguments.size()) {
-                    *error = name + " needs a value";
-                    return false;
-                }
-                value = arguments[++i];
-            }
-            if (*option.seen) {
-                *error = name + " is given twice";
-                return false;
-            }
-            *option.seen = true;
-            if (option.value) {
-                if (value.empty()) {
-                    *error = name + " needs a value";
-                    return false;
-                }
-                *option.value = value;
-            } else if (!parse_message(value, &read.message)) {
-                *error =
-                    "--message needs a message number from 0 to 4294967295, not \"" + value + "\"";
-                return false;
-            }
-        }
-        if (!known) {
+        const ValueOption *option = nullptr;
+        for (const ValueOption &known : options)
+            if (name == known.name) option = &known;
+        if (!option) {
             *error = "unknown option " + name;
             return false;
         }
+        if (!has_value) {
+            if (i + 1 >= arguments.size()) {
+                *error = name + " needs a value";
+                return false;
+            }
+            value = arguments[++i];
+        }
+        if (*option->given) {
+            *error = name + " is given twice";
+            return false;
+        }
+        *option->given = true;
+        if (option->number) {
+            if (!parse_number(value, option->max, option->number)) {
+                *error = name + " needs " + option->wanted + ", not \"" + value + "\"";
+                return false;
+            }
+        } else if (value.empty()) {
+            *error = name + " needs a value";
+            return false;
+        } else {
+            *option->text = value;
+        }
     }
     if (read.help) {
-        *options = read;
+        *line = read;
         return true;
     }
     if (operands.size() != 2) {
@@ -108,6 +93,6 @@ bool parse_options(const std::vector<std::string> &arguments, HostsimOptions *op
     }
     read.plugin = operands[0];
     read.session = operands[1];
-    *options = read;
+    *line = read;
     return true;
 }

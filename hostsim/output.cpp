@@ -13,6 +13,8 @@ void show_text(const std::string &cp932) {
     write_text(stdout, shown);
 }
 
-void complain(const std::string &line) { write_text(stderr, "hostsim: " + line + "\n"); }
+void complain(const std::string &line) {
+    write_text(stderr, std::string(program_name) + ": " + line + "\n");
+}
 
 void tell(const std::string &text) { write_text(stderr, text); }

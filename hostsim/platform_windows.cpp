@@ -11,15 +11,6 @@
 #include "hostsim/platform.h"
 #include "hostsim/text_codec.h"
 
-static std::string utf8_of_wide(const wchar_t *wide) {
-    int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 1) return "";
-    std::string text((size_t)n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, &text[0], n, nullptr, nullptr);
-    text.resize((size_t)n - 1);
-    return text;
-}
-
 std::vector<std::string> command_line_arguments(int, char **) {
     std::vector<std::string> arguments;
     int count = 0;
@@ -44,10 +35,8 @@ void write_text(FILE *stream, const std::string &utf8) {
         fflush(stream);
         return;
     }
-    int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), nullptr, 0);
-    if (n <= 0) return;
-    std::wstring wide((size_t)n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), &wide[0], n);
+    std::wstring wide = wide_of_utf8(utf8);
+    if (wide.empty()) return;
     DWORD written = 0;
     WriteConsoleW(handle, wide.data(), (DWORD)wide.size(), &written, nullptr);
 }

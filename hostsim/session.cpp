@@ -1,6 +1,5 @@
-// Reading a session file. The document is read whole (json_places), then
-// walked field by field; the first thing wrong ends the walk with its path,
-// which json_places turns back into a line and column.
+// Reading a session file: the document walked field by field
+// (session_fields).
 #include "hostsim/session.h"
 
 #include <stdint.h>
@@ -8,7 +7,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "hostsim/json_places.h"
 #include "hostsim/text_codec.h"
 
 namespace {
@@ -20,76 +18,14 @@ const int64_t max_source_frame = 0xFFFFFF;  // a source frame has 24 bits
 const size_t max_path_bytes = 1023;         // the host's paths, NUL apart
 const size_t max_module_bytes = 255;        // a file name on Windows
 
-// Why the walk stopped: what is wrong, and where (at the key of a field
-// rather than its value, for a field that should not be there).
-struct SessionFault {
-    JsonPath path;
-    bool at_key;
-    std::string message;
-};
-
-[[noreturn]] void refuse(const JsonPath &path, const std::string &message, bool at_key = false) {
-    throw SessionFault{path, at_key, message};
-}
-
-// Refuses any field of object not among allowed.
-void check_fields(const json &object, const JsonPath &path,
-                  std::initializer_list<const char *> allowed) {
-    for (auto member = object.begin(); member != object.end(); ++member) {
-        bool known = false;
-        for (const char *name : allowed) known = known || member.key() == name;
-        if (known) continue;
-        std::string list;
-        for (const char *name : allowed) list += std::string(list.empty() ? "" : ", ") + name;
-        refuse(json_field(path, member.key()), "unknown field (known here: " + list + ")", true);
-    }
-}
-
-const json &require_object(const json &value, const JsonPath &path) {
-    if (!value.is_object()) refuse(path, "must be an object {...}");
-    return value;
-}
-
-const json &require_array(const json &value, const JsonPath &path) {
-    if (!value.is_array()) refuse(path, "must be an array [...]");
-    return value;
-}
-
-bool boolean(const json &value, const JsonPath &path) {
-    if (!value.is_boolean()) refuse(path, "must be true or false");
-    return value.get<bool>();
-}
-
-// min <= 0 <= max. The message is made only for a refusal: a clip listed
-// frame by frame passes here once per frame.
-int64_t integer(const json &value, const JsonPath &path, int64_t min, int64_t max,
-                const char *what) {
-    bool fits = false;
-    int64_t v = 0;
-    if (value.is_number_unsigned()) {
-        uint64_t u = value.get<uint64_t>();
-        fits = u <= (uint64_t)max;
-        v = (int64_t)u;
-    } else if (value.is_number_integer()) {
-        v = value.get<int64_t>();
-        fits = v >= min && v <= max;
-    }
-    if (!fits)
-        refuse(path, std::string("must be ") + what + " from " + std::to_string(min) + " to " +
-                         std::to_string(max));
-    return v;
-}
-
 int int32(const json &value, const JsonPath &path) {
-    return (int)integer(value, path, std::numeric_limits<int>::min(),
-                        std::numeric_limits<int>::max(), "an integer");
+    return (int)require_integer(value, path, std::numeric_limits<int>::min(),
+                                std::numeric_limits<int>::max(), "an integer");
 }
 
 // A text for the plug-in: code page 932, no NUL, at most max_bytes.
 std::string host_text(const json &value, const JsonPath &path, size_t max_bytes) {
-    if (!value.is_string()) refuse(path, "must be a string");
-    const std::string &utf8 = value.get_ref<const std::string &>();
-    if (utf8.find('\0') != std::string::npos) refuse(path, "must not contain a NUL character");
+    const std::string &utf8 = require_text(value, path);
     std::string cp932;
     if (!utf8_to_cp932(utf8, &cp932))
         refuse(path, "has a character that code page 932 cannot hold exactly");
@@ -109,7 +45,7 @@ void read_sources(const json &value, const JsonPath &path, Session *session) {
 }
 
 int source_frame(const json &value, const JsonPath &path) {
-    return (int)integer(value, path, 0, max_source_frame, "a source frame number");
+    return (int)require_integer(value, path, 0, max_source_frame, "a source frame number");
 }
 
 void add_piece(ClipPiece piece, const JsonPath &path, Session *session) {
@@ -132,8 +68,8 @@ void read_clip(const json &value, const JsonPath &path, Session *session) {
             refuse(json_field(at, "source"), "names a source file, but \"sources\" lists none");
         ClipPiece piece = {};
         piece.source =
-            (int)integer(entry["source"], json_field(at, "source"), 0,
-                         (int64_t)session->sources.size() - 1, "a file id of \"sources\"");
+            (int)require_integer(entry["source"], json_field(at, "source"), 0,
+                                 (int64_t)session->sources.size() - 1, "a file id of \"sources\"");
         bool run = entry.contains("first") || entry.contains("last");
         if (run == entry.contains("frames"))
             refuse(at,
@@ -216,7 +152,7 @@ void read_filters(const json &value, const JsonPath &path, Session *session) {
         filter.present = true;
         if (entry.contains("self")) {
             check_fields(entry, at, {"self"});
-            if (!boolean(entry["self"], json_field(at, "self")))
+            if (!require_bool(entry["self"], json_field(at, "self")))
                 refuse(json_field(at, "self"), "can only be true (leave it out for any other filter)");
             filter.self = true;
             session->filters.push_back(filter);
@@ -230,12 +166,13 @@ void read_filters(const json &value, const JsonPath &path, Session *session) {
             filter.has_module = true;
             filter.module = module_name(entry["module"], json_field(at, "module"));
         }
-        filter.active =
-            entry.contains("active") ? boolean(entry["active"], json_field(at, "active")) : true;
+        filter.active = entry.contains("active")
+                            ? require_bool(entry["active"], json_field(at, "active"))
+                            : true;
         if (entry.contains("flag"))  // the flag bits, written either signed or unsigned
-            filter.flag =
-                (int)(uint32_t)integer(entry["flag"], json_field(at, "flag"),
-                                       std::numeric_limits<int>::min(), 0xFFFFFFFFLL, "an integer");
+            filter.flag = (int)(uint32_t)require_integer(entry["flag"], json_field(at, "flag"),
+                                                         std::numeric_limits<int>::min(),
+                                                         0xFFFFFFFFLL, "an integer");
         if (entry.contains("track")) filter.track = int_list(entry["track"], json_field(at, "track"));
         if (entry.contains("check")) filter.check = int_list(entry["check"], json_field(at, "check"));
         session->filters.push_back(filter);
@@ -259,7 +196,7 @@ void read_fail(const json &value, const JsonPath &path, Session *session) {
                  {"sys_info", &session->fail_sys_info},
                  {"ini_load", &session->fail_ini_load}};
     for (auto &f : flags)
-        if (value.contains(f.name)) *f.flag = boolean(value[f.name], json_field(path, f.name));
+        if (value.contains(f.name)) *f.flag = require_bool(value[f.name], json_field(path, f.name));
 }
 
 void read_session(const json &root, Session *session) {
@@ -268,7 +205,7 @@ void read_session(const json &root, Session *session) {
     check_fields(root, top, {"editing", "sources", "clip", "selection", "filters", "fail"});
     // Sources first: the clip names them by index, whatever the text's order.
     if (root.contains("editing"))
-        session->editing = boolean(root["editing"], json_field(top, "editing"));
+        session->editing = require_bool(root["editing"], json_field(top, "editing"));
     if (root.contains("sources")) read_sources(root["sources"], json_field(top, "sources"), session);
     if (root.contains("clip")) read_clip(root["clip"], json_field(top, "clip"), session);
     if (root.contains("selection"))
@@ -280,22 +217,10 @@ void read_session(const json &root, Session *session) {
 }  // namespace
 
 bool parse_session(const std::string &text, Session *session, SessionError *error) {
-    json root;
-    JsonPlace place;
-    JsonPath path;
-    std::string message;
-    if (!json_read(text, &root, &place, &path, &message)) {
-        *error = {place.line, place.column, json_field_name(path), message};
-        return false;
-    }
     Session read;
-    try {
-        read_session(root, &read);
-    } catch (const SessionFault &fault) {
-        place = json_place_of(text, fault.path, fault.at_key);
-        *error = {place.line, place.column, json_field_name(fault.path), fault.message};
+    if (!walk_session_text(
+            text, [&read](const json &root) { read_session(root, &read); }, error))
         return false;
-    }
     *session = std::move(read);
     return true;
 }

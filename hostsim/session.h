@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "hostsim/session_fields.h"
+
 // A stretch of the edited clip from one source file: either a run of
 // consecutive source frames or an explicit list of them.
 struct ClipPiece {
@@ -46,13 +48,6 @@ struct Session {
     bool fail_source_file_info = false;
     bool fail_sys_info = false;
     bool fail_ini_load = false;
-};
-
-// Where and why a session text was refused.
-struct SessionError {
-    int line, column;   // 1-based, column in characters
-    std::string field;  // e.g. clip[1].frames[2]
-    std::string message;
 };
 
 // Reads a session from the text of a session file.

@@ -21,4 +21,10 @@ std::string display_text(const std::string &cp932);
 bool lane_cp932_to_utf8(const std::string &cp932, std::string *utf8);
 bool lane_utf8_to_cp932(const std::string &utf8, std::string *cp932);
 
+// Windows lanes only (text_codec_windows.cpp): the system's UTF-16 texts,
+// the command line's and the AviUtl2 plug-ins'. Never refused: an unpaired
+// surrogate, or bytes that are no UTF-8, become U+FFFD.
+std::string utf8_of_wide(const wchar_t *wide);  // NUL-ended; null is ""
+std::wstring wide_of_utf8(const std::string &utf8);
+
 #endif

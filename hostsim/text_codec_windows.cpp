@@ -39,3 +39,17 @@ bool lane_utf8_to_cp932(const std::string &utf8, std::string *cp932) {
     std::wstring wide;
     return to_utf16(CP_UTF8, utf8, &wide) && from_utf16(932, wide, cp932);
 }
+
+std::string utf8_of_wide(const wchar_t *wide) {
+    std::string utf8;
+    if (!wide || !*wide || !from_utf16(CP_UTF8, wide, &utf8)) return "";
+    return utf8;
+}
+
+std::wstring wide_of_utf8(const std::string &utf8) {
+    int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), nullptr, 0);
+    if (n <= 0) return L"";
+    std::wstring wide((size_t)n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), &wide[0], n);
+    return wide;
+}

@@ -1,5 +1,5 @@
 // The tables hostsim2 hands a plug-in, and their functions. They carry no
-// context of their own, so they answer for the one host start_host2 made
+// context of their own, so they answer for the one host start_host made
 // current.
 #include "hostsim2/host_tables.h"
 
@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "hostsim/platform.h"
+#include "hostsim/output.h"
+#include "hostsim/text_codec.h"
+
+namespace aviutl2 {
 
 namespace {
 
-Host2 *current;
+Host *current;
 
 // The host's names of each table's slots, in the host's order.
 const char *const host_app_table_slots[HOST_APP_TABLE_SLOTS] = {
@@ -66,7 +69,7 @@ const char *const config_handle_slots[CONFIG_HANDLE_SLOTS] = {
     "app_data_path", "translate", "get_language_text", "get_font_info", "get_color_code",
     "get_layout_size", "get_color_code_index"};
 
-enum TABLE { APP_TABLE, EDIT_TABLE, SECTION_TABLE, CACHE_TABLE, CONFIG_TABLE };
+enum TableId { TABLE_APP, TABLE_EDIT, TABLE_SECTION, TABLE_CACHE, TABLE_CONFIG };
 
 struct TableNames {
     const char *table;
@@ -85,9 +88,9 @@ const TableNames table_names[] = {
 // in the one return register) and ends the run with status 2.
 template <int table, int slot>
 uintptr_t unprovided(void) {
-    misuse(std::string("called ") + table_names[table].table + "::" +
-           table_names[table].slots[slot] + " (slot " + std::to_string(slot) +
-           "), which hostsim2 does not provide");
+    current->misuse(std::string("called ") + table_names[table].table +
+                    "::" + table_names[table].slots[slot] + " (slot " + std::to_string(slot) +
+                    "), which hostsim2 does not provide");
     return 0;
 }
 
@@ -95,42 +98,33 @@ uintptr_t unprovided(void) {
 // function.
 template <int table, int... slots>
 void fill_slots(void *record, int first, std::integer_sequence<int, slots...>) {
-    typedef uintptr_t (*SLOT)(void);
-    const SLOT stubs[] = {&unprovided<table, slots>...};
+    typedef uintptr_t (*Slot)(void);
+    const Slot stubs[] = {&unprovided<table, slots>...};
     unsigned char *bytes = (unsigned char *)record;
     for (int slot = first; slot < (int)(sizeof stubs / sizeof stubs[0]); ++slot) {
-        SLOT now = nullptr;
+        Slot now = nullptr;
         memcpy(&now, bytes + (size_t)slot * sizeof now, sizeof now);
         if (!now) memcpy(bytes + (size_t)slot * sizeof now, &stubs[slot], sizeof now);
     }
 }
 
-// The text a function returned last: kept until the next one, then
-// overwritten and freed, as the host keeps it no longer.
-char *held_text;
-size_t held_bytes;
-
+// The text the host held before is overwritten, so that a plug-in that
+// still reads it shows.
 void drop_text(void) {
-    if (!held_text) return;
-    memset(held_text, 0xDD, held_bytes);
-    free(held_text);
-    held_text = nullptr;
-    held_bytes = 0;
+    std::fill(current->held_text.begin(), current->held_text.end(), (char)0xDD);
+    std::vector<char>().swap(current->held_text);
 }
 
 LPCSTR hand_text(const std::string &text) {
     drop_text();
-    held_bytes = text.size() + 1;
-    held_text = (char *)malloc(held_bytes);
-    if (!held_text) return nullptr;
-    memcpy(held_text, text.c_str(), held_bytes);
-    return held_text;
+    current->held_text.assign(text.c_str(), text.c_str() + text.size() + 1);
+    return current->held_text.data();
 }
 
 // Members that only work inside a read section.
 bool in_section(const char *member) {
     if (current->in_section) return true;
-    misuse(std::string("called EDIT_SECTION::") + member + " outside a section");
+    current->misuse(std::string("called EDIT_SECTION::") + member + " outside a section");
     return false;
 }
 
@@ -138,28 +132,28 @@ bool in_section(const char *member) {
 // may be used.
 bool edit_usable(const char *member) {
     if (!current->registering) return true;
-    misuse(std::string("called EDIT_HANDLE::") + member + " inside RegisterPlugin");
+    current->misuse(std::string("called EDIT_HANDLE::") + member + " inside RegisterPlugin");
     return false;
 }
 
-const Session2Object *object_of(OBJECT_HANDLE handle) {
-    const std::vector<Session2Object> &objects = current->session.objects;
-    const Session2Object *object = (const Session2Object *)handle;
+const SessionObject *object_of(OBJECT_HANDLE handle) {
+    const std::vector<SessionObject> &objects = current->session.objects;
+    const SessionObject *object = (const SessionObject *)handle;
     if (objects.empty() || object < objects.data() || object >= objects.data() + objects.size())
         return nullptr;
     return object;
 }
 
 // "name" or "name:n", the n-th effect of that name (0-based).
-const Session2Effect *effect_of(const Session2Object *object, LPCWSTR effect) {
-    std::string wanted = utf8_of(effect);
+const SessionEffect *effect_of(const SessionObject *object, LPCWSTR effect) {
+    std::string wanted = utf8_of_wide(effect);
     int index = 0;
     size_t colon = wanted.rfind(':');
     if (colon != std::string::npos) {
         index = atoi(wanted.c_str() + colon + 1);
         wanted.resize(colon);
     }
-    for (const Session2Effect &e : object->effects)
+    for (const SessionEffect &e : object->effects)
         if (e.name == wanted && index-- == 0) return &e;
     return nullptr;
 }
@@ -167,17 +161,17 @@ const Session2Effect *effect_of(const Session2Object *object, LPCWSTR effect) {
 // HOST_APP_TABLE
 
 EDIT_HANDLE *create_edit_handle(void) {
-    if (!current->registering) misuse("called create_edit_handle outside RegisterPlugin");
+    if (!current->registering) current->misuse("called create_edit_handle outside RegisterPlugin");
     return &current->edit;
 }
 
 void register_export_menu_param(LPCWSTR name, void *param, EXPORT_MENU_PROC proc) {
     if (!current->registering) {
-        misuse("called register_export_menu_param outside RegisterPlugin");
+        current->misuse("called register_export_menu_param outside RegisterPlugin");
         return;
     }
     if (!name || !proc) {
-        misuse("registered an export item without a name or a function");
+        current->misuse("registered an export item without a name or a function");
         return;
     }
     current->exports.push_back({name, param, proc});
@@ -188,10 +182,10 @@ void register_export_menu_param(LPCWSTR name, void *param, EXPORT_MENU_PROC proc
 void get_edit_info(EDIT_INFO *info, int info_size) {
     if (!edit_usable("get_edit_info")) return;
     if (!info || info_size < 0) {
-        misuse("called get_edit_info without a record");
+        current->misuse("called get_edit_info without a record");
         return;
     }
-    const Session2 &s = current->session;
+    const Session &s = current->session;
     EDIT_INFO whole = {};
     whole.width = s.width;
     whole.height = s.height;
@@ -219,7 +213,7 @@ int get_edit_state(void) {
 bool call_read_section_param(void *param, READ_SECTION_PROC proc) {
     if (!edit_usable("call_read_section_param")) return false;
     if (current->in_section) {
-        misuse("entered a read section inside a section");
+        current->misuse("entered a read section inside a section");
         return false;
     }
     if (current->session.writing) {
@@ -241,7 +235,7 @@ bool call_read_section_param(void *param, READ_SECTION_PROC proc) {
 
 OBJECT_HANDLE find_object(int layer, int frame) {
     if (!in_section("find_object")) return nullptr;
-    for (const Session2Object &object : current->session.objects) {
+    for (const SessionObject &object : current->session.objects) {
         if (object.layer != layer) continue;
         bool found = current->session.find_object_covering ? object.end >= frame
                                                           : object.start >= frame;
@@ -252,27 +246,27 @@ OBJECT_HANDLE find_object(int layer, int frame) {
 
 int count_object_effect(OBJECT_HANDLE handle, LPCWSTR effect) {
     if (!in_section("count_object_effect")) return 0;
-    const Session2Object *object = object_of(handle);
+    const SessionObject *object = object_of(handle);
     if (!object || !effect) return 0;
-    std::string wanted = utf8_of(effect);
+    std::string wanted = utf8_of_wide(effect);
     return (int)std::count_if(object->effects.begin(), object->effects.end(),
-                              [&](const Session2Effect &e) { return e.name == wanted; });
+                              [&](const SessionEffect &e) { return e.name == wanted; });
 }
 
 OBJECT_LAYER_FRAME get_object_layer_frame(OBJECT_HANDLE handle) {
     if (!in_section("get_object_layer_frame")) return {-1, 0, 0};
-    const Session2Object *object = object_of(handle);
+    const SessionObject *object = object_of(handle);
     if (!object) return {-1, 0, 0};
     return {object->layer, object->start, object->end};
 }
 
 LPCSTR get_object_item_value(OBJECT_HANDLE handle, LPCWSTR effect, LPCWSTR item) {
     if (!in_section("get_object_item_value")) return nullptr;
-    const Session2Object *object = object_of(handle);
+    const SessionObject *object = object_of(handle);
     if (!object || !effect || !item) return nullptr;
-    const Session2Effect *e = effect_of(object, effect);
+    const SessionEffect *e = effect_of(object, effect);
     if (!e) return nullptr;
-    std::string wanted = utf8_of(item);
+    std::string wanted = utf8_of_wide(item);
     for (const auto &pair : e->items)
         if (pair.first == wanted) return hand_text(pair.second);
     return nullptr;
@@ -288,7 +282,7 @@ bool get_layer_enable(int layer) {
 
 bool get_video_file_info(LPCWSTR file, VIDEO_INFO *info, int info_size) {
     if (!file || !info || info_size < 0) return false;
-    for (const Session2Video &video : current->session.videos) {
+    for (const SessionVideo &video : current->session.videos) {
         if (CompareStringOrdinal(file, -1, video.file.c_str(), -1, TRUE) != CSTR_EQUAL) continue;
         VIDEO_INFO whole = {};
         whole.total_time = (double)video.frames * video.scale / video.rate;
@@ -306,34 +300,22 @@ bool get_video_file_info(LPCWSTR file, VIDEO_INFO *info, int info_size) {
 
 }  // namespace
 
-std::string utf8_of(LPCWSTR wide) {
-    if (!wide) return "";
-    int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 1) return "";
-    std::string text((size_t)n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, &text[0], n, nullptr, nullptr);
-    text.resize((size_t)n - 1);
-    return text;
+void Host::misuse(const std::string &what) {
+    complain("the plug-in " + what);
+    misused = true;
 }
 
-void say(const std::string &line) { write_text(stdout, line + "\n"); }
-
-void misuse(const std::string &what) {
-    write_text(stderr, "hostsim2: the plug-in " + what + "\n");
-    if (current) current->misuse = true;
-}
-
-void start_host2(Host2 *host) {
+void start_host(Host *host) {
     current = host;
     host->app.create_edit_handle = create_edit_handle;
     host->app.register_export_menu_param = register_export_menu_param;
-    fill_slots<APP_TABLE>(&host->app, 0, std::make_integer_sequence<int, HOST_APP_TABLE_SLOTS>{});
+    fill_slots<TABLE_APP>(&host->app, 0, std::make_integer_sequence<int, HOST_APP_TABLE_SLOTS>{});
 
     host->edit.get_edit_info = get_edit_info;
     host->edit.get_host_app_window = get_host_app_window;
     host->edit.get_edit_state = get_edit_state;
     host->edit.call_read_section_param = call_read_section_param;
-    fill_slots<EDIT_TABLE>(&host->edit, 0, std::make_integer_sequence<int, EDIT_HANDLE_SLOTS>{});
+    fill_slots<TABLE_EDIT>(&host->edit, 0, std::make_integer_sequence<int, EDIT_HANDLE_SLOTS>{});
 
     host->section.find_object = find_object;
     host->section.count_object_effect = count_object_effect;
@@ -341,13 +323,15 @@ void start_host2(Host2 *host) {
     host->section.get_object_item_value = get_object_item_value;
     host->section.get_layer_enable = get_layer_enable;
     // Slot 0 is info, a record, not a function.
-    fill_slots<SECTION_TABLE>(&host->section, 1,
+    fill_slots<TABLE_SECTION>(&host->section, 1,
                               std::make_integer_sequence<int, EDIT_SECTION_SLOTS>{});
 
     host->cache.get_video_file_info = get_video_file_info;
-    fill_slots<CACHE_TABLE>(&host->cache, 0, std::make_integer_sequence<int, CACHE_HANDLE_SLOTS>{});
+    fill_slots<TABLE_CACHE>(&host->cache, 0, std::make_integer_sequence<int, CACHE_HANDLE_SLOTS>{});
 
     host->config.app_data_path = host->app_data_path.c_str();
-    fill_slots<CONFIG_TABLE>(&host->config, 1,
+    fill_slots<TABLE_CONFIG>(&host->config, 1,
                              std::make_integer_sequence<int, CONFIG_HANDLE_SLOTS>{});
 }
+
+}  // namespace aviutl2

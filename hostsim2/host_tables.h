@@ -9,6 +9,8 @@
 #include "common/aviutl2/host.h"
 #include "hostsim2/session.h"
 
+namespace aviutl2 {
+
 // An item the plug-in registered under File > Export.
 struct ExportItem {
     std::wstring name;
@@ -16,8 +18,8 @@ struct ExportItem {
     EXPORT_MENU_PROC proc;
 };
 
-struct Host2 {
-    Session2 session;
+struct Host {
+    Session session;
     HWND window = nullptr;          // the main window
     std::wstring app_data_path;     // CONFIG_HANDLE::app_data_path
     HOST_APP_TABLE app = {};
@@ -30,21 +32,21 @@ struct Host2 {
     bool in_section = false;        // inside a read section
     // What the plug-in did that AviUtl2 does not allow, or called that
     // hostsim2 does not provide; each told on stderr when it happens.
-    bool misuse = false;
+    bool misused = false;
+    // The text a function returned last: kept until the next one, as the
+    // host keeps it no longer.
+    std::vector<char> held_text;
+
+    // Tells on stderr what the plug-in did wrong ("the plug-in " what) and
+    // marks it.
+    void misuse(const std::string &what);
 };
 
 // Fills every table of host (the slots hostsim2 provides answer from its
 // session, every other one names itself and fails) and makes host the one
 // the functions answer for.
-void start_host2(Host2 *host);
+void start_host(Host *host);
 
-// Tells on stderr what the plug-in did wrong and marks it.
-void misuse(const std::string &what);
-
-// Prints a line of what the host did on stdout (UTF-8, LF).
-void say(const std::string &line);
-
-// The plug-in's UTF-16 text in UTF-8.
-std::string utf8_of(LPCWSTR wide);
+}  // namespace aviutl2
 
 #endif

@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <commdlg.h>
+#include <string.h>
 
 #include <exception>
 #include <string>
@@ -21,11 +22,17 @@
 
 #include "desktop_watch/box_recorder.h"
 #include "desktop_watch/clipboard.h"
+#include "hostsim/dialogs.h"
 #include "hostsim/files.h"
+#include "hostsim/options.h"
+#include "hostsim/output.h"
 #include "hostsim/platform.h"
+#include "hostsim/reports.h"
 #include "hostsim/text_codec.h"
 #include "hostsim2/host_tables.h"
 #include "hostsim2/import_hooks.h"
+
+const char program_name[] = "hostsim2";
 
 namespace {
 
@@ -38,8 +45,8 @@ const char usage[] =
     "usage: hostsim2 [--open PATH|-] [--save PATH|-] [--clipboard FILE] [--version N] "
     "[--app-data DIR] [--menu NAME] PLUGIN SESSION.json";
 
-struct Hostsim2Options {
-    std::string plugin, session;
+struct Options {
+    CommandLine line;  // the plug-in and the session file
     bool has_open = false, has_save = false;
     std::string open, save;  // local paths; "-" cancels
     bool has_clipboard = false;
@@ -50,91 +57,67 @@ struct Hostsim2Options {
     std::string menu;
 };
 
-void complain(const std::string &line) { write_text(stderr, "hostsim2: " + line + "\n"); }
-
-bool parse_options(const std::vector<std::string> &arguments, Hostsim2Options *o, std::string *error) {
-    std::vector<std::string> files;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string &a = arguments[i];
-        bool takes_value = a == "--open" || a == "--save" || a == "--clipboard" ||
-                           a == "--version" || a == "--app-data" || a == "--menu";
-        if (!takes_value) {
-            if (a.size() > 1 && a[0] == '-') {
-                *error = "unknown option " + a;
-                return false;
-            }
-            files.push_back(a);
-            continue;
-        }
-        if (i + 1 >= arguments.size()) {
-            *error = a + " needs a value";
-            return false;
-        }
-        const std::string &v = arguments[++i];
-        if (a == "--open") o->has_open = true, o->open = v;
-        if (a == "--save") o->has_save = true, o->save = v;
-        if (a == "--clipboard") o->has_clipboard = true, o->clipboard = v;
-        if (a == "--app-data") o->app_data = v;
-        if (a == "--menu") o->has_menu = true, o->menu = v;
-        if (a == "--version") {
-            char *end = nullptr;
-            unsigned long n = strtoul(v.c_str(), &end, 10);
-            if (v.empty() || *end || n > 99999999ul) {
-                *error = "--version needs a host version number such as 2010400";
-                return false;
-            }
-            o->version = (DWORD)n;
-        }
-    }
-    if (files.size() != 2) {
-        *error = "needs a plug-in and a session file";
-        return false;
-    }
-    o->plugin = files[0];
-    o->session = files[1];
-    return true;
+bool parse_options(const std::vector<std::string> &arguments, Options *options,
+                   std::string *error) {
+    bool has_version = false, has_app_data = false;
+    unsigned long long version = options->version;
+    bool read = parse_command_line(
+        arguments,
+        {{"--open", &options->has_open, &options->open},
+         {"--save", &options->has_save, &options->save},
+         {"--clipboard", &options->has_clipboard, &options->clipboard},
+         {"--version", &has_version, nullptr, &version, 99999999,
+          "a host version number such as 2010400"},
+         {"--app-data", &has_app_data, &options->app_data},
+         {"--menu", &options->has_menu, &options->menu}},
+        &options->line, error);
+    options->version = (DWORD)version;
+    return read;
 }
 
-// The run's host; the dialogs and the clipboard check answer for it.
-Host2 host;
-Hostsim2Options options;
+// One run: the host the plug-in is played, and what the hooks below see of
+// the export.
+struct Run {
+    Options options;
+    aviutl2::Host host;
+    // The save dialog's last answer and the file's state then, to tell
+    // afterwards whether the plug-in wrote it.
+    bool saved = false;
+    std::string saved_path;  // UTF-8
+    FileStamp saved_before = {};
+    bool clipboard_opened = false;  // by the plug-in, during the export
+};
 
-// The save dialog's last answer and the file's state then, to tell
-// afterwards whether the plug-in wrote it.
-bool saved = false;
-std::string saved_path;  // UTF-8
-FileStamp saved_before = {};
-
-// "Script Template (*.txt) = *.txt | AllFile (*.*) = *.*"
-std::string filter_text(LPCWSTR filter) {
-    if (!filter) return "(none)";
-    std::string shown;
-    for (int part = 0; *filter && part < 64; ++part) {
-        shown += (part % 2 == 0 ? (part == 0 ? "" : " | ") : " = ") + utf8_of(filter);
-        filter += wcslen(filter) + 1;
-    }
-    return shown;
-}
+// The run the hooks answer for: the system functions they stand in for
+// carry no context of their own.
+Run *current;
 
 // A dialog as the plug-in asked for it, answered from the command line.
-BOOL run_dialog(const char *title, OPENFILENAMEW *dialog, bool given, const std::string &answer) {
-    if (host.in_section) misuse(std::string("opened the ") + title + " dialog inside a read section");
-    say(std::string(title) + " dialog: " + filter_text(dialog ? dialog->lpstrFilter : nullptr));
+BOOL answer_dialog(const char *title, OPENFILENAMEW *dialog, bool given,
+                   const std::string &answer) {
+    aviutl2::Host &host = current->host;
+    if (host.in_section)
+        host.misuse(std::string("opened the ") + title + " dialog inside a read section");
+    say(std::string(title) + " dialog: " +
+        filter_list_text(dialog ? dialog->lpstrFilter : nullptr,
+                         [](const std::wstring &text) { return utf8_of_wide(text.c_str()); }));
     if (!dialog || dialog->lStructSize != sizeof *dialog || !dialog->lpstrFile) {
-        misuse(std::string("asked for the ") + title + " dialog without a proper OPENFILENAMEW");
+        host.misuse(std::string("asked for the ") + title +
+                    " dialog without a proper OPENFILENAMEW");
         return FALSE;
     }
-    say("  default: \"" + utf8_of(dialog->lpstrFile) + "\"");
-    say(std::string("  owner: ") +
-        (dialog->hwndOwner == host.window ? "the host window"
-                                          : dialog->hwndOwner ? "another window" : "none"));
+    say("  default: \"" + utf8_of_wide(dialog->lpstrFile) + "\"");
+    say(std::string("  owner: ") + (dialog->hwndOwner == host.window ? "the host window"
+                                    : dialog->hwndOwner              ? "another window"
+                                                                     : "none"));
     if (!given || answer == "-") {
         if (!given) complain(std::string(title) + " dialog cancelled: no --" + title + " answer");
         say("  cancelled");
         return FALSE;
     }
     std::error_code code;
-    std::wstring path = std::filesystem::absolute(fs_path(answer), code).lexically_normal().wstring();
+    std::wstring path =
+        std::filesystem::absolute(fs_path(answer), code).lexically_normal().wstring();
     if (code || path.size() + 1 > dialog->nMaxFile) {
         complain(std::string("--") + title + " " + answer + ": not a path the dialog can return");
         say("  cancelled");
@@ -143,77 +126,38 @@ BOOL run_dialog(const char *title, OPENFILENAMEW *dialog, bool given, const std:
     for (wchar_t &c : path)
         if (c == L'/') c = L'\\';
     memcpy(dialog->lpstrFile, path.c_str(), (path.size() + 1) * sizeof(wchar_t));
-    say("  chosen: \"" + utf8_of(path.c_str()) + "\"");
+    say("  chosen: \"" + utf8_of_wide(path.c_str()) + "\"");
     return TRUE;
 }
 
 BOOL WINAPI open_dialog(OPENFILENAMEW *dialog) {
-    return run_dialog("open", dialog, options.has_open, options.open);
+    return answer_dialog("open", dialog, current->options.has_open, current->options.open);
 }
 
 BOOL WINAPI save_dialog(OPENFILENAMEW *dialog) {
-    BOOL chosen = run_dialog("save", dialog, options.has_save, options.save);
+    BOOL chosen = answer_dialog("save", dialog, current->options.has_save, current->options.save);
     if (chosen) {
-        saved = true;
-        saved_path = utf8_of(dialog->lpstrFile);
-        saved_before = file_stamp(saved_path);
+        current->saved = true;
+        current->saved_path = utf8_of_wide(dialog->lpstrFile);
+        current->saved_before = file_stamp(current->saved_path);
     }
     return chosen;
 }
 
-// Whether the plug-in opened the clipboard during the export.
-bool clipboard_opened = false;
-
 // The clipboard is the plug-in's to open only outside a section.
 BOOL WINAPI open_clipboard(HWND owner) {
-    if (host.in_section) misuse("opened the clipboard inside a read section");
+    aviutl2::Host &host = current->host;
+    if (host.in_section) host.misuse("opened the clipboard inside a read section");
     if (owner != host.window) say("clipboard opened in the name of another window than the host's");
-    clipboard_opened = true;
+    current->clipboard_opened = true;
     return OpenClipboard(owner);
 }
 
-void report_box(const RecordedBox &box) {
-    if (host.in_section) misuse("showed a message box inside a read section");
-    write_text(stderr, "box " + display_text(box.caption) + ": " + display_text(box.text) + "\n");
-}
-
-void show_text(const std::string &cp932) {
-    std::string shown = display_text(cp932);
-    if (!shown.empty() && shown.back() != '\n') shown += '\n';
-    write_text(stdout, shown);
-}
-
-void report_script(void) {
-    if (!saved || same_stamp(file_stamp(saved_path), saved_before)) return;
-    std::string bytes, error;
-    if (!read_whole_file(saved_path, &bytes, &error)) return;
-    say("script written: \"" + saved_path + "\" (" + std::to_string(bytes.size()) + " bytes)");
-    show_text(bytes);
-}
-
-// What the plug-in left on the clipboard: only a text it put there in the
-// host window's name counts (under Wine the clipboard also changes by
-// itself).
-bool report_clipboard(void) {
-    std::string text;
-    bool set = clipboard_opened && GetClipboardOwner() == host.window &&
-               read_clipboard_text(&text);
-    if (set) {
-        say("clipboard (" + std::to_string(text.size()) + " bytes):");
-        show_text(text);
-    }
-    if (!options.has_clipboard) return true;
-    if (!set) {
-        std::error_code ignored;
-        std::filesystem::remove(fs_path(options.clipboard), ignored);
-        return true;
-    }
-    std::string error;
-    if (!replace_file(options.clipboard, text, &error)) {
-        complain(options.clipboard + ": cannot write the clipboard text: " + error);
-        return false;
-    }
-    return true;
+// A box, which the host does not allow inside a section.
+void box_shown(const RecordedBox &box) {
+    if (current->host.in_section)
+        current->host.misuse("showed a message box inside a read section");
+    report_box(box);
 }
 
 template <typename PROC>
@@ -223,12 +167,14 @@ PROC entry(HMODULE module, const char *name) {
 
 // Loads the plug-in and calls its entry points in the host's order, each
 // only on a host version that knows it. The export's status, or -1 to go on.
-int load_plugin(HMODULE module) {
-    DWORD version = options.version;
+int load_plugin(Run *run, HMODULE module) {
+    aviutl2::Host &host = run->host;
+    DWORD version = run->options.version;
     auto required = entry<REQUIRED_VERSION_PROC>(module, "RequiredVersion");
     auto register_plugin = entry<REGISTER_PLUGIN_PROC>(module, "RegisterPlugin");
     if (!register_plugin) {
-        complain(options.plugin + ": not a generic plug-in: it exports no RegisterPlugin");
+        complain(run->options.line.plugin +
+                 ": not a generic plug-in: it exports no RegisterPlugin");
         return exit_unusable;
     }
     say("host version: " + std::to_string(version));
@@ -253,45 +199,57 @@ int load_plugin(HMODULE module) {
     if (table && version >= 2003500) {
         COMMON_PLUGIN_TABLE *common = table();
         if (common)
-            say("plug-in: " + utf8_of(common->name) + " (" + utf8_of(common->information) + ")");
+            say("plug-in: " + utf8_of_wide(common->name) + " (" +
+                utf8_of_wide(common->information) + ")");
     }
     host.registering = true;
     register_plugin(&host.app);
     host.registering = false;
-    for (const ExportItem &item : host.exports)
-        say("File > Export: " + utf8_of(item.name.c_str()));
+    for (const aviutl2::ExportItem &item : host.exports)
+        say("File > Export: " + utf8_of_wide(item.name.c_str()));
     return -1;
 }
 
-const ExportItem *picked_item(void) {
-    for (const ExportItem &item : host.exports)
-        if (!options.has_menu || utf8_of(item.name.c_str()) == options.menu) return &item;
+const aviutl2::ExportItem *picked_item(const Run &run) {
+    const Options &options = run.options;
+    for (const aviutl2::ExportItem &item : run.host.exports)
+        if (!options.has_menu || utf8_of_wide(item.name.c_str()) == options.menu) return &item;
     complain(options.has_menu ? "the plug-in registered no export item " + options.menu
                               : "the plug-in registered no export item");
     return nullptr;
 }
 
-int run(HMODULE *module) {
+bool read_session_file(const std::string &path, aviutl2::Session *session) {
     std::string text, error;
-    if (!read_whole_file(options.session, &text, &error)) {
-        complain(options.session + ": cannot read the session file: " + error);
-        return exit_unusable;
+    if (!read_whole_file(path, &text, &error)) {
+        complain(path + ": cannot read the session file: " + error);
+        return false;
     }
-    if (!parse_session2(text, &host.session, &error)) {
-        complain(options.session + ":" + error);
-        return exit_unusable;
+    SessionError fault;
+    if (!aviutl2::parse_session(text, session, &fault)) {
+        complain(path + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) +
+                 ": " + fault.field + ": " + fault.message);
+        return false;
     }
+    return true;
+}
+
+int run_export(Run *run, HMODULE *module) {
+    const Options &options = run->options;
+    aviutl2::Host &host = run->host;
+    if (!read_session_file(options.line.session, &host.session)) return exit_unusable;
     std::error_code code;
     std::filesystem::create_directories(fs_path(options.app_data), code);
     host.app_data_path = std::filesystem::absolute(fs_path(options.app_data), code).wstring();
     for (wchar_t &c : host.app_data_path)
         if (c == L'/') c = L'\\';
     host.window = create_host_window();
-    start_host2(&host);
+    aviutl2::start_host(&host);
 
-    *module = load_module(options.plugin, &error);
+    std::string error;
+    *module = load_module(options.line.plugin, &error);
     if (!*module) {
-        complain(options.plugin + ": cannot load the plug-in: " + error);
+        complain(options.line.plugin + ": cannot load the plug-in: " + error);
         return exit_unusable;
     }
     hook_import(*module, "comdlg32.dll", "GetOpenFileNameW", (void *)open_dialog);
@@ -299,19 +257,21 @@ int run(HMODULE *module) {
     hook_import(*module, "user32.dll", "OpenClipboard", (void *)open_clipboard);
 
     BoxRecorder recorder;  // closes every box with OK, from loading on
-    recorder.on_box = report_box;
-    int status = load_plugin(*module);
+    recorder.on_box = box_shown;
+    int status = load_plugin(run, *module);
     if (status < 0) {
-        const ExportItem *item = picked_item();
+        const aviutl2::ExportItem *item = picked_item(*run);
         if (!item) return exit_unusable;
-        say("picked: File > Export > " + utf8_of(item->name.c_str()));
+        say("picked: File > Export > " + utf8_of_wide(item->name.c_str()));
         wait_for_clipboard();  // the plug-in's writer makes one attempt only
         item->proc(item->param);
-        report_script();
-        if (!report_clipboard()) return exit_unusable;
+        if (run->saved) report_script(run->saved_path, run->saved_path, run->saved_before);
+        bool taken = run->clipboard_opened && GetClipboardOwner() == host.window;
+        if (!report_clipboard(taken, options.has_clipboard, options.clipboard))
+            return exit_unusable;
         status = exit_no_box;
     }
-    if (host.misuse) return exit_unusable;
+    if (host.misused) return exit_unusable;
     if (status == exit_no_box && !recorder.boxes.empty()) return exit_boxes;
     return status;
 }
@@ -320,19 +280,25 @@ int run(HMODULE *module) {
 
 int main(int argc, char **argv) {
     prepare_standard_streams();
+    Run run;
     std::string error;
-    if (!parse_options(command_line_arguments(argc, argv), &options, &error)) {
+    if (!parse_options(command_line_arguments(argc, argv), &run.options, &error)) {
         complain(error + " (" + usage + ")");
         return exit_unusable;
     }
+    if (run.options.line.help) {
+        say(usage);
+        return 0;
+    }
+    current = &run;
     HMODULE module = nullptr;
     int status = exit_unusable;
     try {
-        status = run(&module);
+        status = run_export(&run, &module);
     } catch (const std::exception &e) {
         complain(e.what());
     }
-    destroy_host_window(host.window);
+    destroy_host_window(run.host.window);
     // The plug-in stays loaded: the host unloads plug-ins only when it ends.
     (void)module;
     return status;

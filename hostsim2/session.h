@@ -21,40 +21,47 @@
 #include <utility>
 #include <vector>
 
+#include "hostsim/session_fields.h"
+
+// hostsim's shared code, which hostsim2 links, has a Session of its own:
+// the 1.x host's edit.
+namespace aviutl2 {
+
 // One effect of an object: its kind and its items' values, UTF-8 texts as
 // the host returns them.
-struct Session2Effect {
+struct SessionEffect {
     std::string name;
     std::vector<std::pair<std::string, std::string>> items;
 };
 
-struct Session2Object {
+struct SessionObject {
     int layer, start, end;  // 0-based; end inclusive
-    std::vector<Session2Effect> effects;
+    std::vector<SessionEffect> effects;
 };
 
 // A video file as the host's input plug-in reads it.
-struct Session2Video {
+struct SessionVideo {
     std::wstring file;  // as the plug-in asks for it
     int rate, scale, frames;
 };
 
-struct Session2 {
-    int rate = 30, scale = 1;                       // the scene's frame rate
+struct Session {
+    int rate = 30, scale = 1;  // the scene's frame rate
     int width = 1920, height = 1080;
     bool has_range = false;
-    int range_start = -1, range_end = -1;           // as the host reports them
+    int range_start = -1, range_end = -1;  // as the host reports them
     std::vector<int> hidden_layers;
-    std::vector<Session2Object> objects;           // on each layer in frame order
-    std::vector<Session2Video> videos;
+    std::vector<SessionObject> objects;  // on each layer in frame order
+    std::vector<SessionVideo> videos;
     bool writing = false;               // the host is writing a file
     bool find_object_covering = false;  // find_object also gives an object
                                         // that began before the frame
     int frame_max = 0, layer_max = 0;   // from the objects, as the host keeps them
 };
 
-// Reads a session from the text of a session file. False with a message
-// "LINE:COLUMN: FIELD: what is wrong".
-bool parse_session2(const std::string &text, Session2 *session, std::string *error);
+// Reads a session from the text of a session file.
+bool parse_session(const std::string &text, Session *session, SessionError *error);
+
+}  // namespace aviutl2
 
 #endif

@@ -4,6 +4,7 @@
 // hosts the plug-ins refuse, and a read section refused while the host
 // writes a file.
 #include <gtest/gtest.h>
+#include <stdio.h>
 
 #include <string>
 #include <vector>
@@ -220,6 +221,97 @@ TEST_F(Aviutl2Plugins, UnprovidedSlotNamesItself) {
               r.err.find("HOST_APP_TABLE::register_import_menu (slot 5), which hostsim2 does not "
                          "provide"))
         << r.err;
+}
+
+struct CommandLineCase {
+    const char *name;
+    std::vector<std::string> arguments;  // TINDREL stands for the plug-in's path
+    const char *session_file;
+    std::string session;
+    int status;
+    const char *out_start;  // how stdout begins
+    const char *err_start;  // how stderr begins; one line unless empty
+    const char *clipboard;  // trim.txt; null: none was written
+};
+
+// hostsim2 reads its command line and its session file as hostsim does:
+// --name=VALUE, --help, "--" before an operand that starts with a dash, no
+// option twice, and an unknown field pointed at by its key, with the
+// fields known there.
+TEST_F(Aviutl2Plugins, CommandLineAndSessionReadAsHostsimReadsThem) {
+    const std::string one_object =
+        session({video_object(0, 0, 99, take, "10.000")}, {video(take, 30, 1, 1000)}, "40,49");
+    const CommandLineCase cases[] = {
+        {"--name=VALUE",
+         {"--clipboard=trim.txt", "--version=2010400", "TINDREL", "session.json"},
+         "session.json",
+         one_object,
+         no_box,
+         "host version: 2010400\n",
+         "",
+         "Trim(340,349)\n"},
+        {"--help",
+         {"--help"},
+         "session.json",
+         one_object,
+         no_box,
+         "usage: hostsim2 [--open PATH|-] [--save PATH|-] [--clipboard FILE] [--version N] "
+         "[--app-data DIR] [--menu NAME] PLUGIN SESSION.json\n",
+         "",
+         nullptr},
+        {"-- before a dashed operand",
+         {"--clipboard", "trim.txt", "--", "TINDREL", "-session.json"},
+         "-session.json",
+         one_object,
+         no_box,
+         "host version: ",
+         "",
+         "Trim(340,349)\n"},
+        {"an option given twice",
+         {"--clipboard", "trim.txt", "--clipboard=other.txt", "TINDREL", "session.json"},
+         "session.json",
+         one_object,
+         unusable,
+         "",
+         "hostsim2: --clipboard is given twice (usage: hostsim2 ",
+         nullptr},
+        {"an empty value",
+         {"--app-data=", "TINDREL", "session.json"},
+         "session.json",
+         one_object,
+         unusable,
+         "",
+         "hostsim2: --app-data needs a value (usage: hostsim2 ",
+         nullptr},
+        {"an unknown session field",
+         {"--clipboard", "trim.txt", "TINDREL", "session.json"},
+         "session.json",
+         "{\"scene\": {\"rate\": 30, \"fps\": 30}}",
+         unusable,
+         "",
+         "hostsim2: session.json:1:24: scene.fps: unknown field (known here: rate, scale, "
+         "width, height)\n",
+         nullptr},
+    };
+    for (const CommandLineCase &c : cases) {
+        put(c.session_file, c.session);
+        std::vector<std::string> arguments;
+        for (const std::string &a : c.arguments)
+            arguments.push_back(a == "TINDREL" ? plugin("tindrel.aux2") : a);
+        HostsimResult r = run(arguments);
+        EXPECT_EQ(c.status, r.status) << c.name << "\n" << r.out << r.err;
+        EXPECT_EQ(0u, r.out.rfind(c.out_start, 0)) << c.name << "\n" << r.out;
+        EXPECT_EQ(0u, r.err.rfind(c.err_start, 0)) << c.name << "\n" << r.err;
+        if (!r.err.empty()) {
+            EXPECT_EQ(r.err.size() - 1, r.err.find('\n')) << c.name << "\n" << r.err;
+        }
+        if (c.clipboard) {
+            EXPECT_EQ(c.clipboard, file("trim.txt")) << c.name;
+        } else {
+            EXPECT_FALSE(exists("trim.txt")) << c.name;
+        }
+        remove((dir + "trim.txt").c_str());  // no file that could pass for the next case's
+    }
 }
 
 // ---- varsk.aux2
