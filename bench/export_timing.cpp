@@ -50,7 +50,7 @@ void time_beside_floor(const std::string &name, double goal, const std::function
     fprintf(stderr, "%s: %.1f ms, floor %.1f ms\n", name.c_str(), row.case_ms, row.floor_ms);
 }
 
-void time_trim_export(int bits, TRIM_CLIP_KIND kind) {
+void time_trim_export(int bits, TrimClipKind kind) {
     int frame_n = 1 << bits;
     ScriptedHost host;
     set_trim_clip(&host, frame_n, kind);

@@ -66,7 +66,7 @@ const char *const config_handle_slots[CONFIG_HANDLE_SLOTS] = {
     "app_data_path", "translate", "get_language_text", "get_font_info", "get_color_code",
     "get_layout_size", "get_color_code_index"};
 
-enum TABLE { APP_TABLE, EDIT_TABLE, SECTION_TABLE, CACHE_TABLE, CONFIG_TABLE };
+enum HostTable { APP_TABLE, EDIT_TABLE, SECTION_TABLE, CACHE_TABLE, CONFIG_TABLE };
 
 struct TableNames {
     const char *table;
@@ -95,11 +95,11 @@ uintptr_t unprovided(void) {
 // function.
 template <int table, int... slots>
 void fill_slots(void *record, int first, std::integer_sequence<int, slots...>) {
-    typedef uintptr_t (*SLOT)(void);
-    const SLOT stubs[] = {&unprovided<table, slots>...};
+    typedef uintptr_t (*Slot)(void);
+    const Slot stubs[] = {&unprovided<table, slots>...};
     unsigned char *bytes = (unsigned char *)record;
     for (int slot = first; slot < (int)(sizeof stubs / sizeof stubs[0]); ++slot) {
-        SLOT now = nullptr;
+        Slot now = nullptr;
         memcpy(&now, bytes + (size_t)slot * sizeof now, sizeof now);
         if (!now) memcpy(bytes + (size_t)slot * sizeof now, &stubs[slot], sizeof now);
     }
@@ -211,9 +211,14 @@ void get_edit_info(EDIT_INFO *info, int info_size) {
 
 HWND get_host_app_window(void) { return current->window; }
 
+// get_edit_state's answers: editing, or writing a file. No plug-in of ours
+// asks, so host.h leaves the slot untyped.
+const int edit_state_edit = 0;
+const int edit_state_output = 2;
+
 int get_edit_state(void) {
-    if (!edit_usable("get_edit_state")) return EDIT_STATE_EDIT;
-    return current->session.writing ? EDIT_STATE_OUTPUT : EDIT_STATE_EDIT;
+    if (!edit_usable("get_edit_state")) return edit_state_edit;
+    return current->session.writing ? edit_state_output : edit_state_edit;
 }
 
 bool call_read_section_param(void *param, READ_SECTION_PROC proc) {
@@ -331,7 +336,7 @@ void start_host2(Host2 *host) {
 
     host->edit.get_edit_info = get_edit_info;
     host->edit.get_host_app_window = get_host_app_window;
-    host->edit.get_edit_state = get_edit_state;
+    host->edit.get_edit_state = (UNUSED_PROC)get_edit_state;
     host->edit.call_read_section_param = call_read_section_param;
     fill_slots<EDIT_TABLE>(&host->edit, 0, std::make_integer_sequence<int, EDIT_HANDLE_SLOTS>{});
 
