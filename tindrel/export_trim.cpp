@@ -36,7 +36,7 @@ static BOOL run_export_trim(UINT message, void *editp, FILTER *fp) {
         free(frames.video);
         return show_error_box(fp, TINDREL_NO_MEMORY_TEXT);
     }
-    int copied = copy_text_to_clipboard(fp->hwnd, text);
+    bool copied = copy_text_to_clipboard(fp->hwnd, text);
     free(frames.video);
     free(text);
     // Silence here would leave the old clipboard contents to be pasted as

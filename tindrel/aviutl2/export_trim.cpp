@@ -32,7 +32,7 @@ void export_trim(void *) {
     char *text = trim_list_text(&frames);
     release_timeline_read(&read);
     if (!text) return tell(owner, TINDREL_NO_MEMORY_TEXT);
-    int copied = copy_text_to_clipboard(owner, text);
+    bool copied = copy_text_to_clipboard(owner, text);
     free(text);
     if (!copied) tell(owner, TINDREL_CLIPBOARD_FAILED_TEXT);
 }
