@@ -12,6 +12,7 @@
 #include "bench/trim_clip.h"
 #include "common/read_source_frames.h"
 #include "common/trim_list.h"
+#include "tindrel/export_trim.h"
 
 namespace {
 
