@@ -12,6 +12,7 @@
 #include "bench/floor_table.h"
 #include "bench/template_files.h"
 #include "bench/trim_clip.h"
+#include "desktop_watch/clipboard.h"
 #include "tindrel/export_trim.h"
 
 namespace {
@@ -26,12 +27,7 @@ double ms_of(const std::function<void()> &run) {
 
 // Lets go of the last export's text, so that one export's clipboard block
 // does not sit in the address space of the next.
-void empty_clipboard() {
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        CloseClipboard();
-    }
-}
+void empty_clipboard() { put_clipboard_text(""); }
 
 // Runs the case and its floor turn about, the best of each to the table;
 // after_case (untimed) clears up after the case.
@@ -50,7 +46,7 @@ void time_beside_floor(const std::string &name, double goal, const std::function
     fprintf(stderr, "%s: %.1f ms, floor %.1f ms\n", name.c_str(), row.case_ms, row.floor_ms);
 }
 
-void time_trim_export(int bits, TRIM_CLIP_KIND kind) {
+void time_trim_export(int bits, TrimClipKind kind) {
     int frame_n = 1 << bits;
     ScriptedHost host;
     set_trim_clip(&host, frame_n, kind);

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "varsk/build_trim_list.h"
 #include "varsk/full_path.h"
 #include "varsk/template_expansion.h"
 
@@ -30,7 +31,8 @@ void expand_template_file(const std::string &template_path, const std::string &s
     FILE *template_stream = fopen(template_path.c_str(), "r");
     FILE *script_stream = fopen(script_path.c_str(), "w");
     if (!template_stream || !script_stream) abort();
-    expand_template(template_stream, script_stream, &output, &source, &host->fp, host->editp());
+    EDIT_SELECTION selection = {&host->fp, host->editp()};
+    expand_template(template_stream, script_stream, &output, &source, build_trim_list, &selection);
     if (fclose(template_stream) != 0 || fclose(script_stream) != 0) abort();
 }
 

@@ -15,7 +15,7 @@ namespace {
 void keep(char *) {}
 void (*volatile keep_copy)(char *) = keep;
 
-int source_frame(TRIM_CLIP_KIND kind, int frame) {
+int source_frame(TrimClipKind kind, int frame) {
     if (kind == TRIM_CLIP_WORST) return 10000000 + 2 * (frame % 3000000);
     // Run r starts at source frame 2000 r (within the 24 bits): no run
     // goes on into the next.
@@ -36,7 +36,7 @@ char *put_run_end(char *out, uint32_t last) {
 
 }  // namespace
 
-void set_trim_clip(ScriptedHost *host, int frame_n, TRIM_CLIP_KIND kind) {
+void set_trim_clip(ScriptedHost *host, int frame_n, TrimClipKind kind) {
     host->frame_n_override = frame_n;
     host->frame_video = [kind](int frame, int *video) {
         *video = (2 << 24) | source_frame(kind, frame);

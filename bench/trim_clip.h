@@ -8,14 +8,14 @@
 
 #include "host_side/scripted_host.h"
 
-enum TRIM_CLIP_KIND {
+enum TrimClipKind {
     TRIM_CLIP_WORST,    // every frame a run of its own, 8-digit numbers
     TRIM_CLIP_TYPICAL,  // runs of 1,000 frames
 };
 
 // Makes host play a clip of frame_n frames of kind, of source file 2, all
 // selected.
-void set_trim_clip(ScriptedHost *host, int frame_n, TRIM_CLIP_KIND kind);
+void set_trim_clip(ScriptedHost *host, int frame_n, TrimClipKind kind);
 
 // host's get_frame_status calls since the last call of this.
 long take_status_calls(ScriptedHost *host);

@@ -10,6 +10,7 @@
 #include "bench/beside_floor.h"
 #include "bench/floor_table.h"
 #include "bench/trim_clip.h"
+#include "common/read_source_frames.h"
 #include "common/trim_list.h"
 #include "tindrel/export_trim.h"
 

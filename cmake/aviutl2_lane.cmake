@@ -1,6 +1,7 @@
-# What the windows64 lane builds: the 1.x code the AviUtl2 plug-ins share
-# (the Trim list writer, the clipboard writer, the path pieces and the
-# template expansion), the AviUtl2 glue and the two .aux2 plug-ins,
+# What the windows64 lane builds: the host-free code the AviUtl2 plug-ins
+# share with the 1.x ones (the Trim list and its text, the clipboard writer,
+# file identity, the path pieces, the template expansion and the texts),
+# the AviUtl2 glue and the two .aux2 plug-ins (each folder's aviutl2/),
 # hostsim2 with the parts of hostsim it shares, and their tests.
 add_subdirectory(common)
 add_subdirectory(varsk)

@@ -17,9 +17,9 @@ static HGLOBAL block_of(const void *bytes, size_t size) {
     return block;
 }
 
-int copy_text_to_clipboard(HWND owner, const char *text) {
+bool copy_text_to_clipboard(HWND owner, const char *text) {
     HGLOBAL block = block_of(text, strlen(text) + 1);  // with the NUL
-    if (!block) return 0;
+    if (!block) return false;
     // Without a locale Windows takes the keyboard layout's at this moment,
     // and a Unicode program pasting would decode the text with that
     // layout's code page. The system's default locale has the code page the
@@ -28,12 +28,12 @@ int copy_text_to_clipboard(HWND owner, const char *text) {
     HGLOBAL locale_block = block_of(&locale, sizeof locale);
     if (!locale_block) {
         GlobalFree(block);
-        return 0;
+        return false;
     }
     if (!OpenClipboard(owner)) {  // another window holds it: no waiting
         GlobalFree(block);
         GlobalFree(locale_block);
-        return 0;
+        return false;
     }
     EmptyClipboard();
     // Once the clipboard takes a block it is the system's; one it refuses
@@ -43,7 +43,7 @@ int copy_text_to_clipboard(HWND owner, const char *text) {
     CloseClipboard();
     if (!taken) {
         GlobalFree(block);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }

@@ -8,13 +8,13 @@
 // to the clipboard in the name of owner as CF_TEXT, byte for byte, with
 // CF_LOCALE naming the system's default locale, whose ANSI code page the
 // text is in; everything the clipboard held is replaced and owner becomes
-// its owner. 1 on success (the text is there even should the system
-// refuse the locale), 0 on failure:
+// its owner. True on success (the text is there even should the system
+// refuse the locale), false on failure:
 // - no memory for the clipboard's copies, no lock on them, or the
 //   clipboard held open by another window: the clipboard was never
 //   touched and keeps what it held;
 // - the system refusing the copy (SetClipboardData): the clipboard was
 //   already emptied in owner's name, and is left empty.
-int copy_text_to_clipboard(HWND owner, const char *text);
+bool copy_text_to_clipboard(HWND owner, const char *text);
 
 #endif

@@ -8,34 +8,16 @@
 #include <stdint.h>
 #include <stdio.h>
 
-#include "common/host.h"
-
 // The selection's source frames, as read from the host.
 struct SOURCE_FRAMES {
     int first;  // first selected frame, 0 <= first <= last
     int last;   // last selected frame, below the clip's frame count
     // last - first + 1 slots, slot k for frame first + k, each a source
     // frame number (0..16777215): the selection's frames only, however long
-    // the clip. Owned by whoever got TRIM_DONE from read_source_frames;
-    // released with free().
+    // the clip. Owned by whoever read them (read_source_frames of the 1.x
+    // host, read_timeline of AviUtl2); released with free().
     uint32_t *video;
 };
-
-// What reading the selection came to. The reader shows nothing: each
-// command tells its user in its own words.
-enum TRIM_RESULT {
-    TRIM_DONE,           // frames filled; the caller owns frames->video
-    TRIM_NO_FRAMES,      // the clip has no frames
-    TRIM_NO_SELECTION,   // the host gave no selection
-    TRIM_NO_MEMORY,      // no memory for the slots
-    TRIM_STATUS_FAILED,  // a selected frame's status could not be read
-    TRIM_MIXED_SOURCES,  // the selection spans source files
-};
-
-// Reads the selection's source frames through fp's host services and
-// checks that they all come from one source file. On anything but
-// TRIM_DONE nothing is left allocated.
-TRIM_RESULT read_source_frames(FILTER *fp, void *editp, SOURCE_FRAMES *frames);
 
 // Where write_trim_list puts the text.
 enum TRIM_SINK_KIND {
@@ -73,5 +55,9 @@ void write_trim_list(const SOURCE_FRAMES *frames, TRIM_SINK *sink);
 // the runs without formatting them. 64 bits: on a 32-bit system the list of
 // a long clip can pass what a size_t counts.
 uint64_t trim_list_length(const SOURCE_FRAMES *frames);
+
+// The Trim list of frames in a heap text sized to fit it exactly, or null
+// when there is no memory for it. The caller frees the text.
+char *trim_list_text(const SOURCE_FRAMES *frames);
 
 #endif

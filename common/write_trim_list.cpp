@@ -1,6 +1,7 @@
 // Writing the Trim list: one pass over the runs, each piece formatted where
 // it goes and appended as soon as its run ends.
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <bit>
@@ -204,4 +205,18 @@ uint64_t trim_list_length(const SOURCE_FRAMES *frames) {
     // "Trim(" and ","; ")++Trim(" and "," per join, two bytes more ("\n\")
     // for every fourth; ")\n".
     return digits + 6 + 9 * joins + 2 * (joins / 4) + 2;
+}
+
+char *trim_list_text(const SOURCE_FRAMES *frames) {
+    uint64_t length = trim_list_length(frames);
+    if (length >= SIZE_MAX) return nullptr;  // longer than memory can address
+    char *text = (char *)malloc((size_t)length + 1);
+    if (!text) return nullptr;
+    TRIM_SINK sink = trim_memory_sink(text, (size_t)length + 1);
+    write_trim_list(frames, &sink);
+    if (sink.memory.overflow) {  // cannot happen with the length just found
+        free(text);
+        return nullptr;
+    }
+    return text;
 }

@@ -20,6 +20,7 @@
 
 #include <string>
 
+#include "desktop_watch/clipboard.h"
 #include "host_side/scripted_host.h"
 #include "omblet/export_filter_settings.h"
 
@@ -191,13 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     export_filter_settings(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
 
     format_reference(&expected);
-    check(OpenClipboard(nullptr));
-    HANDLE block = GetClipboardData(CF_TEXT);
-    const char *held = block ? (const char *)GlobalLock(block) : nullptr;
-    check(held && GlobalSize(block) == expected.size() + 1 &&
-          memcmp(held, expected.c_str(), expected.size() + 1) == 0);
-    GlobalUnlock(block);
-    CloseClipboard();
+    std::string held;
+    check(read_clipboard_block(CF_TEXT, &held) && held == expected + '\0');
     check(GetClipboardOwner() == host.fp.hwnd);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host_side/scripted_host.h"
+#include "varsk/build_trim_list.h"
 #include "varsk/template_expansion.h"
 
 namespace {
@@ -81,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         fclose(template_stream);
         return 0;
     }
-    expand_template(template_stream, script_stream, &output, &source, &host.fp, host.editp());
+    EDIT_SELECTION selection = {&host.fp, host.editp()};
+    expand_template(template_stream, script_stream, &output, &source, build_trim_list, &selection);
     fclose(template_stream);
     fclose(script_stream);
 

@@ -33,13 +33,13 @@ const Choice speeds[] = {{"100.00", TIMELINE_DONE},
                          {"100", TIMELINE_DONE},
                          {"50.00", TIMELINE_SPEED},
                          {"100.00,100.00," LINEAR ",0", TIMELINE_SPEED},
-                         {nullptr, TIMELINE_ITEM_UNREADABLE},
-                         {"fast", TIMELINE_ITEM_UNREADABLE}};
-const Choice loops[] = {{"0", TIMELINE_DONE}, {"1", TIMELINE_LOOP}, {nullptr, TIMELINE_ITEM_UNREADABLE}};
+                         {nullptr, TIMELINE_UNREADABLE_ITEM},
+                         {"fast", TIMELINE_UNREADABLE_ITEM}};
+const Choice loops[] = {{"0", TIMELINE_DONE}, {"1", TIMELINE_LOOP}, {nullptr, TIMELINE_UNREADABLE_ITEM}};
 const Choice files[] = {{"C:\\video\\take.mp4", TIMELINE_DONE},
                         {"%AppData%\\take.mp4", TIMELINE_PATH_VARIABLE},
                         {"take.mp4", TIMELINE_PATH_RELATIVE},
-                        {nullptr, TIMELINE_ITEM_UNREADABLE}};
+                        {nullptr, TIMELINE_UNREADABLE_ITEM}};
 
 struct Bytes {
     const uint8_t *data;
@@ -94,7 +94,7 @@ TIMELINE_RESULT reference_object(const TIMELINE_SCENE &scene, const TIMELINE_OBJ
     *item = TIMELINE_ITEM_POSITION;
     if (made.position_kind == 2 || made.position_kind == 3 || made.position_kind == 6)
         return TIMELINE_POSITION_MOVES;
-    if (made.position_kind == 4 || made.position_kind == 5) return TIMELINE_ITEM_UNREADABLE;
+    if (made.position_kind == 4 || made.position_kind == 5) return TIMELINE_UNREADABLE_ITEM;
     *item = TIMELINE_ITEM_FILE;
     if (files[made.file].verdict != TIMELINE_DONE) return files[made.file].verdict;
     *item = TIMELINE_ITEM_NONE;
@@ -205,7 +205,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (int i = 0; i < object_count; ++i) {
         TIMELINE_OBJECT o = {};
         Made m = {};
-        o.layer = in.next() % 4;
         int placement = in.next();
         // Mostly one after another; sometimes a gap, an overlap or anywhere.
         o.start = placement < 180 ? cursor : placement < 220 ? cursor + 1 + placement % 3

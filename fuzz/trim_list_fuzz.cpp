@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host_side/scripted_host.h"
+#include "common/read_source_frames.h"
 #include "common/trim_list.h"
 
 namespace {

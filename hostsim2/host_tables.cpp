@@ -205,9 +205,14 @@ void get_edit_info(EDIT_INFO *info, int info_size) {
 
 HWND get_host_app_window(void) { return current->window; }
 
+// get_edit_state's answers: editing, or writing a file. No plug-in of ours
+// asks, so host.h leaves the slot untyped.
+const int edit_state_edit = 0;
+const int edit_state_output = 2;
+
 int get_edit_state(void) {
-    if (!edit_usable("get_edit_state")) return EDIT_STATE_EDIT;
-    return current->session.writing ? EDIT_STATE_OUTPUT : EDIT_STATE_EDIT;
+    if (!edit_usable("get_edit_state")) return edit_state_edit;
+    return current->session.writing ? edit_state_output : edit_state_edit;
 }
 
 bool call_read_section_param(void *param, READ_SECTION_PROC proc) {
@@ -313,7 +318,7 @@ void start_host(Host *host) {
 
     host->edit.get_edit_info = get_edit_info;
     host->edit.get_host_app_window = get_host_app_window;
-    host->edit.get_edit_state = get_edit_state;
+    host->edit.get_edit_state = (UNUSED_PROC)get_edit_state;
     host->edit.call_read_section_param = call_read_section_param;
     fill_slots<TABLE_EDIT>(&host->edit, 0, std::make_integer_sequence<int, EDIT_HANDLE_SLOTS>{});
 

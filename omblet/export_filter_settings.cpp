@@ -57,7 +57,7 @@ static BOOL run_export_filter_settings(UINT message, void *editp, FILTER *fp) {
     SETTINGS_TEXT text;
     settings_text_start(&text, buffer, sizeof buffer);
     char module[module_name_bytes];
-    int complete = 1;
+    bool complete = true;
     for (int id = 0; complete && id < sys_info.filter_n; ++id) {
         FILTER *filter = host->get_filterp(id);
         if (filter_is_skipped(host, filter)) continue;
@@ -70,7 +70,7 @@ static BOOL run_export_filter_settings(UINT message, void *editp, FILTER *fp) {
     // All of the settings or none: a text cut short would be pasted as if
     // it were all of them. With no qualifying filter the text is empty and
     // still replaces the clipboard, so old settings never pass for new.
-    int copied = complete && copy_text_to_clipboard(fp->hwnd, text.bytes);
+    bool copied = complete && copy_text_to_clipboard(fp->hwnd, text.bytes);
     settings_text_release(&text);
     // A failure must not pass silently: the clipboard holds no settings of
     // this export, and whatever it still holds would be pasted as them.

@@ -35,7 +35,7 @@ static char *put_bytes(char *out, const char *bytes, size_t count) {
     return out + count;
 }
 
-int append_filter_line(SETTINGS_TEXT *text, const char *base_name, const FILTER *filter) {
+bool append_filter_line(SETTINGS_TEXT *text, const char *base_name, const FILTER *filter) {
     // The base name and the filter's display name go in as bytes: there is
     // no limit to their length.
     const char *name = filter->name ? filter->name : "";
@@ -46,9 +46,9 @@ int append_filter_line(SETTINGS_TEXT *text, const char *base_name, const FILTER 
     size_t values = (size_t)(filter->track_n > 0 ? filter->track_n : 0) +
                     (size_t)(filter->check_n > 0 ? filter->check_n : 0);
     size_t fixed = sizeof "AU_" - 1 + sizeof ") #" - 1 + sizeof "\n" - 1;
-    if (values > (SIZE_MAX - fixed - base_length - name_length) / longest_value) return 0;
+    if (values > (SIZE_MAX - fixed - base_length - name_length) / longest_value) return false;
     char *start = settings_text_reserve(text, fixed + base_length + values * longest_value + name_length);
-    if (!start) return 0;
+    if (!start) return false;
     char *end = put_bytes(start, "AU_", 3);
     end = put_bytes(end, base_name, base_length);
     end = put_values(end, filter);
@@ -56,5 +56,5 @@ int append_filter_line(SETTINGS_TEXT *text, const char *base_name, const FILTER 
     end = put_bytes(end, name, name_length);
     *end++ = '\n';
     settings_text_commit(text, (size_t)(end - start));
-    return 1;
+    return true;
 }

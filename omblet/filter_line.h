@@ -8,8 +8,8 @@
 // Appends the line of filter, whose module base name is base_name, to text:
 // its track-bar values as signed integers, then its check-box states as
 // true/false, after "(" for the first and "," for every later one. A
-// negative count contributes no values. 1 when the whole line was
-// appended; 0 when memory ran out (the text may then hold part of it).
-int append_filter_line(SETTINGS_TEXT *text, const char *base_name, const FILTER *filter);
+// negative count contributes no values. True when the whole line was
+// appended; false when memory ran out (the text may then hold part of it).
+bool append_filter_line(SETTINGS_TEXT *text, const char *base_name, const FILTER *filter);
 
 #endif

@@ -151,7 +151,8 @@ TEST(ScriptTrimListMemory, NoMemoryForTheArrayIsShown) {
     BoxRecorder recorder;
     long held_before = live_mallocs();
     fail_mallocs_from(4000);
-    build_trim_list(&host.fp, stream, host.editp());
+    EDIT_SELECTION selection = {&host.fp, host.editp()};
+    build_trim_list(&selection, stream);
     fail_mallocs_from(0);
     EXPECT_EQ(live_mallocs(), held_before);
     fclose(stream);

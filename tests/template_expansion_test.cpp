@@ -8,6 +8,7 @@
 #include "desktop_watch/box_recorder.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/test_files.h"
+#include "varsk/build_trim_list.h"
 #include "varsk/template_expansion.h"
 
 namespace {
@@ -29,7 +30,8 @@ std::string expand(const std::string &template_bytes, const FULL_PATH &output,
     EXPECT_NE(template_stream, nullptr);
     EXPECT_NE(script_stream, nullptr);
     if (!template_stream || !script_stream) return "";
-    expand_template(template_stream, script_stream, &output, &source, &host.fp, host.editp());
+    EDIT_SELECTION selection = {&host.fp, host.editp()};
+    expand_template(template_stream, script_stream, &output, &source, build_trim_list, &selection);
     EXPECT_EQ(ferror(template_stream), 0);
     EXPECT_EQ(ferror(script_stream), 0);
     fclose(template_stream);

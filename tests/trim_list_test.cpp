@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/read_source_frames.h"
 #include "common/trim_list.h"
 #include "desktop_watch/box_recorder.h"
 #include "tests/support/fake_host.h"
@@ -102,7 +103,8 @@ TEST_P(TrimListCase, StreamSinkHasCrLfLines) {
     FILE *stream = fopen(file.c_str(), "w");
     ASSERT_NE(stream, nullptr);
     fputs("<", stream);
-    build_trim_list(&host.fp, stream, host.editp());
+    EDIT_SELECTION selection = {&host.fp, host.editp()};
+    build_trim_list(&selection, stream);
     fputs(">", stream);
     ASSERT_EQ(fclose(stream), 0);
     std::string expected = "<";
@@ -220,7 +222,8 @@ TEST_P(TrimFailure, ScriptGetsNothingAndVarskShowsItsBox) {
     FILE *stream = fopen(file.c_str(), "w");
     ASSERT_NE(stream, nullptr);
     BoxRecorder recorder;
-    build_trim_list(&host.fp, stream, host.editp());
+    EDIT_SELECTION selection = {&host.fp, host.editp()};
+    build_trim_list(&selection, stream);
     fclose(stream);
     EXPECT_EQ(read_file(file), "");
     ASSERT_EQ(recorder.boxes.size(), 1u);

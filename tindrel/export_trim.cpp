@@ -5,6 +5,7 @@
 
 #include "common/clipboard_text.h"
 #include "common/error_box.h"
+#include "common/read_source_frames.h"
 #include "common/trim_list.h"
 #include "tindrel/tindrel_messages.h"
 
@@ -13,20 +14,6 @@
 static BOOL show_error_box(FILTER *fp, LPCSTR text) {
     show_error(fp->hwnd, TINDREL_CAPTION, text);
     return 0;
-}
-
-char *trim_list_text(const SOURCE_FRAMES *frames) {
-    uint64_t length = trim_list_length(frames);
-    if (length >= SIZE_MAX) return nullptr;  // longer than memory can address
-    char *text = (char *)malloc((size_t)length + 1);
-    if (!text) return nullptr;
-    TRIM_SINK sink = trim_memory_sink(text, (size_t)length + 1);
-    write_trim_list(frames, &sink);
-    if (sink.memory.overflow) {  // cannot happen with the length just found
-        free(text);
-        return nullptr;
-    }
-    return text;
 }
 
 // The command itself; every way out returns 0.
@@ -49,7 +36,7 @@ static BOOL run_export_trim(UINT message, void *editp, FILTER *fp) {
         free(frames.video);
         return show_error_box(fp, TINDREL_NO_MEMORY_TEXT);
     }
-    int copied = copy_text_to_clipboard(fp->hwnd, text);
+    bool copied = copy_text_to_clipboard(fp->hwnd, text);
     free(frames.video);
     free(text);
     // Silence here would leave the old clipboard contents to be pasted as

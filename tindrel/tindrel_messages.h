@@ -5,10 +5,9 @@
 
 #include <windows.h>
 
-#include "common/aviutl2/timeline_messages.h"
-
 // Texts in code page 932, shown as they are, in boxes owned by the
-// plug-in's window.
+// plug-in's window (the host's in AviUtl2, whose tindrel.aux2 shows them
+// too).
 extern const char TINDREL_CAPTION[];           // "Tindrel"
 extern const char TINDREL_NOT_EDITING_TEXT[];  // no clip open
 extern const char TINDREL_NO_FRAMES_TEXT[];    // the clip has no frames
@@ -17,9 +16,5 @@ extern const char TINDREL_NO_MEMORY_TEXT[];    // the frames or the text
 extern const char TINDREL_CLIPBOARD_FAILED_TEXT[];
 extern const char TINDREL_STATUS_FAILED_TEXT[];   // a selected frame's status
 extern const char TINDREL_MIXED_SOURCES_TEXT[];   // no full stop
-
-// AviUtl2 (tindrel.aux2): why a Trim list cannot be made from the
-// timeline, caption "Tindrel".
-extern const TIMELINE_MESSAGES TINDREL_TIMELINE_MESSAGES;
 
 #endif

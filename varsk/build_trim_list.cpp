@@ -1,9 +1,11 @@
-// The script exporter's Trim list: straight into the script stream.
+// The script exporter's Trim list in the 1.x host: straight into the
+// script stream.
 #include "varsk/build_trim_list.h"
 
 #include <stdlib.h>
 
 #include "common/error_box.h"
+#include "common/read_source_frames.h"
 #include "common/trim_list.h"
 #include "varsk/varsk_messages.h"
 
@@ -21,9 +23,10 @@ static LPCSTR failure_text(TRIM_RESULT result) {
     return nullptr;
 }
 
-void build_trim_list(FILTER *fp, FILE *stream, void *editp) {
+void build_trim_list(void *edit, FILE *stream) {
+    const EDIT_SELECTION *selection = (const EDIT_SELECTION *)edit;
     SOURCE_FRAMES frames = {};
-    TRIM_RESULT result = read_source_frames(fp, editp, &frames);
+    TRIM_RESULT result = read_source_frames(selection->fp, selection->editp, &frames);
     if (result != TRIM_DONE) {
         show_error(nullptr, VARSK_CAPTION, failure_text(result));
         return;

@@ -4,8 +4,10 @@
 #include <stdio.h>
 
 #include "common/error_box.h"
+#include "common/file_identity.h"
+#include "varsk/build_trim_list.h"
 #include "varsk/full_path.h"
-#include "varsk/same_file.h"
+#include "varsk/script_dialogs.h"
 #include "varsk/template_expansion.h"
 #include "varsk/varsk_messages.h"
 
@@ -13,24 +15,9 @@
 static char input_file_key[] = "input_file";    // ini: last template
 static char output_file_key[] = "output_file";  // ini: last script
 static char no_default[] = "";
-// Dialog filter lists: description and pattern pairs, each NUL-terminated,
-// the list ended by one more NUL (the literal's own).
-static char template_filter[] = "Script Template (*.txt)\0*.txt\0AllFile (*.*)\0*.*\0";
-static char script_filter[] =
-    "Avisynth Script (*.avs)\0*.avs\0Batch File (*.bat)\0*.bat\0AllFile (*.*)\0*.*\0";
-
-// Where the save dialog starts: the last script's directory and extension
-// (".avs" when it had none) around the source video's base name.
-static void compose_default_script_name(LPSTR name, const FULL_PATH *last_output,
-                                        const FULL_PATH *source) {
-    name[0] = '\0';
-    append_directory(name, last_output);
-    append_base_name(name, source);
-    if (last_output->ext_pos == last_output->length)
-        append_string(name, ".avs");
-    else
-        append_extension(name, last_output);
-}
+// The dialogs' filter lists, writable as the host's services take them.
+static char template_filter[] = TEMPLATE_FILTER_LIST;
+static char script_filter[] = SCRIPT_FILTER_LIST;
 
 // Reads an ini string into record and resolves it; false when the host
 // fails.
@@ -102,18 +89,13 @@ static BOOL run_export_script(UINT message, void *editp, FILTER *fp) {
         return 0;
     }
 
-    expand_template(template_stream, script_stream, &output, &source, fp, editp);
-
-    // The template ended early, or the script did not all reach the disk
-    // (a full disk shows only when the last buffer is flushed by fclose).
-    bool incomplete = ferror(template_stream) != 0;
-    fclose(template_stream);
-    if (ferror(script_stream)) incomplete = true;
-    if (fclose(script_stream) != 0) incomplete = true;
+    EDIT_SELECTION selection = {fp, editp};
+    expand_template(template_stream, script_stream, &output, &source, build_trim_list, &selection);
+    bool complete = close_expansion_streams(template_stream, script_stream);
 
     host->ini_save_str(fp, input_file_key, template_path.path);
     host->ini_save_str(fp, output_file_key, output.path);
-    if (incomplete) show_error(nullptr, VARSK_CAPTION, VARSK_SCRIPT_WRITE_TEXT);
+    if (!complete) show_error(nullptr, VARSK_CAPTION, VARSK_SCRIPT_WRITE_TEXT);
     return 0;
 }
 

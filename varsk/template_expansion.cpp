@@ -7,8 +7,6 @@
 
 #include <string.h>
 
-#include "varsk/build_trim_list.h"
-
 static const char code_mark = '%';
 
 // Bytes of the template read at a time; the only part of it held here.
@@ -21,7 +19,8 @@ static void write_piece(FILE *script_stream, const FULL_PATH *record, int from, 
 
 // Writes what the code byte after a "%" stands for.
 static void write_code(int code, FILE *script_stream, const FULL_PATH *output,
-                       const FULL_PATH *source, FILTER *fp, void *editp) {
+                       const FULL_PATH *source, TRIM_LIST_WRITER trim_writer,
+                       void *trim_context) {
     switch (code) {
     case 'S': write_piece(script_stream, output, 0, output->length); break;
     case 'R': write_piece(script_stream, output, 0, output->name_pos); break;
@@ -32,13 +31,14 @@ static void write_code(int code, FILE *script_stream, const FULL_PATH *output,
     case 'v': write_piece(script_stream, source, source->name_pos, source->length); break;
     case 'u': write_piece(script_stream, source, source->name_pos, source->ext_pos); break;
     case 'T':
-    case 't': build_trim_list(fp, script_stream, editp); break;  // nothing when it fails
+    case 't': trim_writer(trim_context, script_stream); break;  // nothing when it fails
     default: fputc(code, script_stream); break;
     }
 }
 
 void expand_template(FILE *template_stream, FILE *script_stream, const FULL_PATH *output,
-                     const FULL_PATH *source, FILTER *fp, void *editp) {
+                     const FULL_PATH *source, TRIM_LIST_WRITER trim_writer,
+                     void *trim_context) {
     char block[template_block_bytes];
     bool code_next = false;  // the byte before was a "%" that opens a code
     size_t n;
@@ -49,7 +49,8 @@ void expand_template(FILE *template_stream, FILE *script_stream, const FULL_PATH
         size_t at = 0;
         while (at < n) {
             if (code_next) {
-                write_code((unsigned char)block[at++], script_stream, output, source, fp, editp);
+                write_code((unsigned char)block[at++], script_stream, output, source,
+                           trim_writer, trim_context);
                 code_next = false;
                 continue;
             }
@@ -63,4 +64,12 @@ void expand_template(FILE *template_stream, FILE *script_stream, const FULL_PATH
             }
         }
     } while (n == sizeof block);
+}
+
+bool close_expansion_streams(FILE *template_stream, FILE *script_stream) {
+    bool complete = ferror(template_stream) == 0;
+    fclose(template_stream);
+    if (ferror(script_stream)) complete = false;
+    if (fclose(script_stream) != 0) complete = false;
+    return complete;
 }

@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-#include "common/aviutl2/timeline_messages.h"
-
 // Texts in code page 932, shown as they are, in boxes without an owner.
 extern const char VARSK_CAPTION[];              // "Varsk"
 extern const char VARSK_SAME_FILE_TEXT[];       // script path is the template
@@ -21,10 +19,5 @@ extern const char VARSK_NO_SELECTION_TEXT[];    // the host gave no selection
 extern const char VARSK_NO_MEMORY_TEXT[];       // no memory for the frames
 extern const char VARSK_STATUS_FAILED_TEXT[];   // a selected frame's status
 extern const char VARSK_MIXED_SOURCES_TEXT[];   // ends with the full stop
-
-// AviUtl2 (varsk.aux2): a path the system's code page cannot hold, and
-// why a Trim list cannot be made from the timeline (caption "Varsk").
-extern const char VARSK_PATH_NOT_ANSI_TEXT[];
-extern const TIMELINE_MESSAGES VARSK_TIMELINE_MESSAGES;
 
 #endif

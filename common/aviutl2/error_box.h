@@ -1,13 +1,15 @@
-// The AviUtl2 plug-ins' error box. The host is a Unicode program, so the
-// box is shown through the wide call, whatever the system's code page.
+// The one way the AviUtl2 plug-ins tell the user of a failure. The host is
+// a Unicode program, so the box is shown through the wide call, whatever
+// the system's code page.
 #ifndef COMMON_AVIUTL2_ERROR_BOX_H
 #define COMMON_AVIUTL2_ERROR_BOX_H
 
 #include <windows.h>
 
 // Shows text in a modal box with the error icon and one OK button, owned
-// by owner (null for none). caption and text: code page 932, as every
-// message text of ours is kept.
-void show_error2(HWND owner, LPCSTR caption, LPCSTR text);
+// by owner; null for none, and the box is then task-modal. caption and
+// text: code page 932, as every message text of ours is kept, text at most
+// 1023 bytes.
+void show_error(HWND owner, LPCSTR caption, LPCSTR text);
 
 #endif

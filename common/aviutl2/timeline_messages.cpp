@@ -1,26 +1,55 @@
-// Formatting the rule's refusals.
+// The rule's refusals in words: one text per result, one name per item.
 #include "common/aviutl2/timeline_messages.h"
 
 #include <limits.h>
 #include <windows.h>
 
+#include "common/aviutl2/texts.h"
+#include "common/shared_texts.h"
+
+// The format of a result's text; every result has its case, which the
+// compiler checks (-Wswitch).
+static const char *refusal_format(TIMELINE_RESULT result, const TIMELINE_MESSAGES *messages) {
+    switch (result) {
+    case TIMELINE_DONE: return TEXT_NO_MEMORY;
+    case TIMELINE_NO_FRAMES: return TEXT_NO_FRAMES;
+    case TIMELINE_NO_MEMORY: return TEXT_NO_MEMORY;
+    case TIMELINE_NO_OBJECT: return TEXT_NO_OBJECT;
+    case TIMELINE_OVERLAP: return TEXT_OVERLAP;
+    case TIMELINE_UNREADABLE_ITEM: return TEXT_UNREADABLE_ITEM;
+    case TIMELINE_SPEED: return TEXT_SPEED;
+    case TIMELINE_LOOP: return TEXT_LOOP;
+    case TIMELINE_POSITION_MOVES: return TEXT_POSITION_MOVES;
+    case TIMELINE_PATH_VARIABLE: return TEXT_PATH_VARIABLE;
+    case TIMELINE_PATH_RELATIVE: return TEXT_PATH_RELATIVE;
+    case TIMELINE_NO_VIDEO_INFO: return TEXT_NO_VIDEO_INFO;
+    case TIMELINE_RATE_MISMATCH: return TEXT_RATE_MISMATCH;
+    case TIMELINE_BETWEEN_FRAMES: return TEXT_BETWEEN_FRAMES;
+    case TIMELINE_OUT_OF_SOURCE: return TEXT_OUT_OF_SOURCE;
+    case TIMELINE_MIXED_SOURCES: return messages->mixed_sources;
+    }
+    return TEXT_NO_MEMORY;  // no result of the rule's
+}
+
+// The host's name of an item, as the user sees it in the object's settings.
+static const char *item_name(TIMELINE_ITEM item) {
+    switch (item) {
+    case TIMELINE_ITEM_NONE: return "";
+    case TIMELINE_ITEM_POSITION: return "再生位置";
+    case TIMELINE_ITEM_SPEED: return "再生速度";
+    case TIMELINE_ITEM_LOOP: return "ループ再生";
+    case TIMELINE_ITEM_FILE: return "ファイル";
+    }
+    return "";  // no item of the rule's
+}
+
 void timeline_refusal_text(const TIMELINE_MESSAGES *messages, const TIMELINE_READ *read,
                            char *text, size_t text_bytes) {
     text[0] = '\0';
     if (text_bytes < 1024) return;
-    int result = (int)read->result;
-    const char *format = result > TIMELINE_DONE && result <= TIMELINE_MIXED_SOURCES
-                             ? messages->refusal[result]
-                             : nullptr;
-    if (!format) format = messages->no_memory;
     int64_t frame = read->frames.frame;
     int shown = frame < 0 ? 0 : frame > INT_MAX ? INT_MAX : (int)frame;
-    int item = (int)read->frames.item;
-    const char *item_name =
-        item >= 0 && item <= TIMELINE_ITEM_FILE && messages->item_name[item]
-            ? messages->item_name[item]
-            : "";
     // Texts of ours: at most one %d and one %s, in that order; a text
     // without them ignores the arguments.
-    wsprintfA(text, format, shown, item_name);
+    wsprintfA(text, refusal_format(read->result, messages), shown, item_name(read->frames.item));
 }

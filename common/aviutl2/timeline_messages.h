@@ -1,6 +1,6 @@
 // How an AviUtl2 plug-in of ours tells the user why an export cannot be
-// made: one text per refusal, kept by each deliverable in its messages
-// file (tindrel/tindrel_messages.cpp, varsk/varsk_messages.cpp).
+// made. The texts are the same for both plug-ins but for the caption and
+// the mixed-sources text, which each keeps with its 1.x texts.
 #ifndef COMMON_AVIUTL2_TIMELINE_MESSAGES_H
 #define COMMON_AVIUTL2_TIMELINE_MESSAGES_H
 
@@ -8,23 +8,17 @@
 
 #include "common/aviutl2/timeline_read.h"
 
-// Texts in code page 932. A refusal text that concerns a frame holds one
-// %d, the frame as the layer editor shows it (1-based); the unreadable
-// item's text also holds a %s, the item's name.
+// What a plug-in says in its own words; texts in code page 932.
 struct TIMELINE_MESSAGES {
     const char *caption;
-    const char *old_host;      // the host is older than the plug-in needs
-    const char *read_refused;  // the host refused the read section
-    const char *no_memory;
-    // By TIMELINE_RESULT; null for TIMELINE_DONE.
-    const char *refusal[TIMELINE_MIXED_SOURCES + 1];
-    // By TIMELINE_ITEM, for TIMELINE_ITEM_UNREADABLE.
-    const char *item_name[TIMELINE_ITEM_FILE + 1];
+    const char *mixed_sources;  // the range's frames show another file
 };
 
-// The text of a refusal of the rule (read->result, not TIMELINE_DONE),
-// formatted into text (text_bytes bytes, at least 1024: wsprintfA's
-// bound).
+// The text of the rule's outcome read->result, formatted into text
+// (text_bytes bytes, at least 1024: wsprintfA's bound). The frame a
+// refusal concerns is shown 1-based, the unreadable item by its name.
+// TIMELINE_DONE gives the no-memory text: after the rule, only memory can
+// have failed.
 void timeline_refusal_text(const TIMELINE_MESSAGES *messages, const TIMELINE_READ *read,
                            char *text, size_t text_bytes);
 

@@ -5,8 +5,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "common/aviutl2/plugin_host.h"
 #include "common/aviutl2/code_page.h"
+#include "common/aviutl2/plugin_host.h"
+#include "common/file_identity.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const wchar_t file_item[] = L"ファイル";
 struct FILE_SEEN {
     wchar_t *name;
     bool has_identity;
-    BY_HANDLE_FILE_INFORMATION identity;
+    FILE_IDENTITY identity;
     int video;
 };
 
@@ -66,19 +67,10 @@ bool make_room(void **array, int count, int *room, size_t record_bytes) {
     return true;
 }
 
-bool file_identity(const wchar_t *name, BY_HANDLE_FILE_INFORMATION *identity) {
-    HANDLE file = CreateFileW(name, FILE_READ_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    bool known = GetFileInformationByHandle(file, identity) != 0;
-    CloseHandle(file);
-    return known;
-}
-
-bool same_identity(const BY_HANDLE_FILE_INFORMATION &a, const BY_HANDLE_FILE_INFORMATION &b) {
-    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
-           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+bool get_file_identity_wide(const wchar_t *name, FILE_IDENTITY *identity) {
+    HANDLE file =
+        CreateFileW(name, IDENTITY_ACCESS, IDENTITY_SHARING, nullptr, OPEN_EXISTING, 0, nullptr);
+    return identity_of_open_file(file, identity);
 }
 
 // The video index of the file an object names (UTF-8 as the host gives
@@ -90,11 +82,11 @@ int video_of_file(SECTION_READ *read, const char *file_utf8) {
     wchar_t *name = wide_of_utf8(file_utf8);
     if (!name) return -1;
     FILE_SEEN seen = {name, false, {}, -1};
-    seen.has_identity = file_identity(name, &seen.identity);
+    seen.has_identity = get_file_identity_wide(name, &seen.identity);
     for (int i = 0; i < read->file_count; ++i) {
         const FILE_SEEN &other = read->files[i];
         bool same = seen.has_identity && other.has_identity
-                        ? same_identity(seen.identity, other.identity)
+                        ? same_file_identity(&seen.identity, &other.identity)
                         : CompareStringOrdinal(name, -1, other.name, -1, TRUE) == CSTR_EQUAL;
         if (same) {
             free(name);
@@ -133,7 +125,6 @@ void read_object(SECTION_READ *read, EDIT_SECTION *edit, OBJECT_HANDLE object,
         return;
     }
     TIMELINE_OBJECT o = {};
-    o.layer = where.layer;
     o.start = where.start;
     o.end = where.end;
     bool *oom = &read->out_of_memory;

@@ -19,7 +19,7 @@ namespace {
 #define LINEAR "\xE7\x9B\xB4\xE7\xB7\x9A\xE7\xA7\xBB\xE5\x8B\x95"
 
 struct Object {
-    int layer, start, end;
+    int layer, start, end;  // layer: where the case puts it; the rule never reads it
     const char *position;
     int video = 0;
     const char *speed = "100.00";
@@ -132,7 +132,7 @@ const RuleCase rule_cases[] = {
      .objects = {{0, 0, 4, "0.000,5.000," LINEAR ",0"}},
      .result = TIMELINE_POSITION_MOVES, .frame = 1, .object = 0, .source_object = 0, .item = TIMELINE_ITEM_POSITION},
     {.name = "position_unreadable", .scene = whole(4), .objects = {{0, 0, 4, nullptr}},
-     .result = TIMELINE_ITEM_UNREADABLE, .frame = 1, .object = 0, .source_object = 0,
+     .result = TIMELINE_UNREADABLE_ITEM, .frame = 1, .object = 0, .source_object = 0,
      .item = TIMELINE_ITEM_POSITION},
     {.name = "path_variable", .scene = whole(4),
      .objects = {{0, 0, 4, "0.000", 0, "100.00", "0", "%AppData%\\take.mp4"}},
@@ -179,7 +179,7 @@ TEST_P(TimelineRule, GivesFramesOrTheFirstRefusal) {
     const RuleCase &c = GetParam();
     std::vector<TIMELINE_OBJECT> objects;
     for (const Object &o : c.objects)
-        objects.push_back({o.layer, o.start, o.end, o.position, o.speed, o.loop, o.file, o.video});
+        objects.push_back({o.start, o.end, o.position, o.speed, o.loop, o.file, o.video});
     TIMELINE_FRAMES out;
     TIMELINE_RESULT result =
         timeline_source_frames(&c.scene, objects.data(), (int)objects.size(), c.videos.data(),
@@ -231,17 +231,17 @@ TEST(TimelineItemText, Position) {
         {"999999999999999999,0.000000001," RANGE ",0", TIMELINE_POSITION_MOVES, TIMELINE_ITEM_POSITION},
         {"0.000," RANGE ",0", TIMELINE_POSITION_MOVES, TIMELINE_ITEM_POSITION},
         {"1.000,2.000," LINEAR ",0", TIMELINE_POSITION_MOVES, TIMELINE_ITEM_POSITION},
-        {"1.000,2.000", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_POSITION},
-        {"1.000,2.000,,0", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_POSITION},
-        {"", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_POSITION},
-        {"1e3", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_POSITION},
-        {" 1.000", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_POSITION},
-        {"1.", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_POSITION},
-        {".5", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_POSITION},
-        {"1.2.3", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_POSITION},
-        {"1.0000000000", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_POSITION},  // 10 decimals
-        {"1234567890123456789", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_POSITION},
-        {nullptr, TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_POSITION},
+        {"1.000,2.000", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},
+        {"1.000,2.000,,0", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},
+        {"", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},
+        {"1e3", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},
+        {" 1.000", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},
+        {"1.", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},
+        {".5", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},
+        {"1.2.3", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},
+        {"1.0000000000", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},  // 10 decimals
+        {"1234567890123456789", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},
+        {nullptr, TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},
     };
     for (const TextCase &c : cases) {
         EXACT_DECIMAL start = {};
@@ -268,8 +268,8 @@ TEST(TimelineItemText, SpeedLoopAndPath) {
         {"-100.00", TIMELINE_SPEED, TIMELINE_ITEM_SPEED},
         {"1000.0", TIMELINE_SPEED, TIMELINE_ITEM_SPEED},
         {"100.00,100.00," LINEAR ",0", TIMELINE_SPEED, TIMELINE_ITEM_SPEED},
-        {"fast", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_SPEED},
-        {nullptr, TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_SPEED},
+        {"fast", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_SPEED},
+        {nullptr, TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_SPEED},
     };
     for (const TextCase &c : speeds) {
         TIMELINE_ITEM item = TIMELINE_ITEM_NONE;
@@ -280,9 +280,9 @@ TEST(TimelineItemText, SpeedLoopAndPath) {
     const TextCase loops[] = {
         {"0", TIMELINE_DONE, TIMELINE_ITEM_NONE},
         {"1", TIMELINE_LOOP, TIMELINE_ITEM_LOOP},
-        {"", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_LOOP},
-        {"00", TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_LOOP},
-        {nullptr, TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_LOOP},
+        {"", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_LOOP},
+        {"00", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_LOOP},
+        {nullptr, TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_LOOP},
     };
     for (const TextCase &c : loops) {
         TIMELINE_ITEM item = TIMELINE_ITEM_NONE;
@@ -304,7 +304,7 @@ TEST(TimelineItemText, SpeedLoopAndPath) {
         {"\\\\", TIMELINE_PATH_RELATIVE, TIMELINE_ITEM_FILE},
         {"1:\\take.mp4", TIMELINE_PATH_RELATIVE, TIMELINE_ITEM_FILE},
         {"", TIMELINE_PATH_RELATIVE, TIMELINE_ITEM_FILE},
-        {nullptr, TIMELINE_ITEM_UNREADABLE, TIMELINE_ITEM_FILE},
+        {nullptr, TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_FILE},
     };
     for (const TextCase &c : paths) {
         TIMELINE_ITEM item = TIMELINE_ITEM_NONE;

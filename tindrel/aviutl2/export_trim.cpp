@@ -5,25 +5,26 @@
 
 #include "common/aviutl2/error_box.h"
 #include "common/aviutl2/plugin_host.h"
+#include "common/aviutl2/texts.h"
 #include "common/aviutl2/timeline_read.h"
 #include "common/clipboard_text.h"
-#include "tindrel/export_trim.h"
+#include "common/trim_list.h"
+#include "tindrel/aviutl2/tindrel_messages.h"
 #include "tindrel/tindrel_messages.h"
 
-static void tell(HWND owner, LPCSTR text) { show_error2(owner, TINDREL_CAPTION, text); }
+static void tell(HWND owner, LPCSTR text) { show_error(owner, TINDREL_CAPTION, text); }
 
-void export_trim2(void *) {
-    const TIMELINE_MESSAGES &messages = TINDREL_TIMELINE_MESSAGES;
+void export_trim(void *) {
     TIMELINE_READ read;
     TIMELINE_READ_RESULT got = read_timeline(&read);
     // Every box and the clipboard come after the section: the host's lock
     // is no longer held.
     HWND owner = host_window();
-    if (got == TIMELINE_READ_REFUSED) return tell(owner, messages.read_refused);
-    if (got == TIMELINE_READ_NO_MEMORY) return tell(owner, messages.no_memory);
+    if (got == TIMELINE_READ_REFUSED) return tell(owner, TEXT_READ_REFUSED);
+    if (got == TIMELINE_READ_NO_MEMORY) return tell(owner, TINDREL_NO_MEMORY_TEXT);
     if (read.result != TIMELINE_DONE) {
         char text[1024];
-        timeline_refusal_text(&messages, &read, text, sizeof text);
+        timeline_refusal_text(&TINDREL_TIMELINE_MESSAGES, &read, text, sizeof text);
         release_timeline_read(&read);
         return tell(owner, text);
     }
@@ -31,7 +32,7 @@ void export_trim2(void *) {
     char *text = trim_list_text(&frames);
     release_timeline_read(&read);
     if (!text) return tell(owner, TINDREL_NO_MEMORY_TEXT);
-    int copied = copy_text_to_clipboard(owner, text);
+    bool copied = copy_text_to_clipboard(owner, text);
     free(text);
     if (!copied) tell(owner, TINDREL_CLIPBOARD_FAILED_TEXT);
 }

@@ -7,6 +7,6 @@
 // Reads the timeline in one read section, then puts the Trim list on the
 // clipboard in the name of the host's window, or tells the user in a box
 // why it could not.
-void export_trim2(void *param);
+void export_trim(void *param);
 
 #endif

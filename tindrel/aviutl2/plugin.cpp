@@ -1,4 +1,4 @@
-// tindrel.aux2: what AviUtl2 asks of the Trim exporter when it loads it.
+// tindrel.aux2: every entry point AviUtl2 calls in the Trim exporter.
 #include "common/aviutl2/plugin_host.h"
 #include "tindrel/aviutl2/export_trim.h"
 #include "tindrel/tindrel_messages.h"
@@ -10,12 +10,14 @@ static COMMON_PLUGIN_TABLE plugin_table = {menu_name, L"Tindrel ver.1.3 by Tesvi
 
 COMMON_PLUGIN_TABLE *GetCommonPluginTable(void) { return &plugin_table; }
 
-bool InitializePlugin(DWORD host_version) {
-    return accept_host(host_version, TINDREL_CAPTION, TINDREL_TIMELINE_MESSAGES.old_host);
-}
+DWORD RequiredVersion(void) { return AVIUTL2_REQUIRED_VERSION; }
+
+void InitializeCache(CACHE_HANDLE *cache) { aviutl2_host.cache = cache; }
+
+bool InitializePlugin(DWORD host_version) { return accept_host(host_version, TINDREL_CAPTION); }
 
 void RegisterPlugin(HOST_APP_TABLE *host) {
     if (aviutl2_host.refused) return;
     aviutl2_host.edit = host->create_edit_handle();
-    host->register_export_menu_param(menu_name, nullptr, export_trim2);
+    host->register_export_menu_param(menu_name, nullptr, export_trim);
 }

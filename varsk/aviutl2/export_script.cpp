@@ -7,14 +7,17 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "common/aviutl2/code_page.h"
 #include "common/aviutl2/error_box.h"
 #include "common/aviutl2/plugin_host.h"
-#include "common/aviutl2/code_page.h"
-#include "varsk/aviutl2/trim_list_writer.h"
+#include "common/aviutl2/texts.h"
+#include "common/file_identity.h"
 #include "varsk/aviutl2/file_dialogs.h"
-#include "varsk/full_path.h"
 #include "varsk/aviutl2/remembered_paths.h"
-#include "varsk/same_file.h"
+#include "varsk/aviutl2/trim_list_writer.h"
+#include "varsk/aviutl2/varsk_messages.h"
+#include "varsk/full_path.h"
+#include "varsk/script_dialogs.h"
 #include "varsk/template_expansion.h"
 #include "varsk/varsk_messages.h"
 
@@ -32,7 +35,7 @@ void finish(SCRIPT_EXPORT *e, LPCSTR text) {
     if (e->template_stream) fclose(e->template_stream);
     if (e->script_stream) fclose(e->script_stream);
     release_timeline_read(&e->read);
-    if (text) show_error2(e->owner, VARSK_CAPTION, text);
+    if (text) show_error(e->owner, VARSK_CAPTION, text);
 }
 
 // A remembered path as the 1.x command resolves its ini strings; the empty
@@ -50,19 +53,6 @@ bool picked_record(LPCWSTR picked, FULL_PATH *record) {
     return true;
 }
 
-// Where the save dialog starts: the last script's directory and extension
-// (".avs" when it had none) around the source video's base name.
-void compose_default_script_name(LPSTR name, const FULL_PATH *last_output,
-                                 const FULL_PATH *source) {
-    name[0] = '\0';
-    append_directory(name, last_output);
-    append_base_name(name, source);
-    if (last_output->ext_pos == last_output->length)
-        append_string(name, ".avs");
-    else
-        append_extension(name, last_output);
-}
-
 // Keeps the two resolved paths for the next export; a failure goes
 // unsaid, as the 1.x host's ini went.
 void remember(const FULL_PATH *template_path, const FULL_PATH *output) {
@@ -70,7 +60,7 @@ void remember(const FULL_PATH *template_path, const FULL_PATH *output) {
     if (!wide_of_ansi(template_path->path, paths.input_file, REMEMBERED_PATH_CHARS) ||
         !wide_of_ansi(output->path, paths.output_file, REMEMBERED_PATH_CHARS))
         return;
-    wchar_t *file = remembered_paths_file(aviutl2_host.app_data_path);
+    wchar_t *file = remembered_paths_file();
     if (file) save_remembered_paths(file, &paths);
     free(file);
 }
@@ -78,27 +68,26 @@ void remember(const FULL_PATH *template_path, const FULL_PATH *output) {
 // The remembered paths; empty ones when there are none.
 void recall(REMEMBERED_PATHS *paths) {
     paths->input_file[0] = paths->output_file[0] = L'\0';
-    wchar_t *file = remembered_paths_file(aviutl2_host.app_data_path);
+    wchar_t *file = remembered_paths_file();
     if (file) load_remembered_paths(file, paths);
     free(file);
 }
 
 void run(SCRIPT_EXPORT *e) {
-    const TIMELINE_MESSAGES &messages = VARSK_TIMELINE_MESSAGES;
     TIMELINE_READ_RESULT got = read_timeline(&e->read);
     // From here on the host's lock is no longer held.
-    if (got == TIMELINE_READ_REFUSED) return finish(e, messages.read_refused);
-    if (got == TIMELINE_READ_NO_MEMORY) return finish(e, messages.no_memory);
+    if (got == TIMELINE_READ_REFUSED) return finish(e, TEXT_READ_REFUSED);
+    if (got == TIMELINE_READ_NO_MEMORY) return finish(e, VARSK_NO_MEMORY_TEXT);
 
     // The source video is the file of the object at the range's first
     // frame. Without one there is nothing to name: the rule's reason.
     if (!e->read.source_file) {
         char text[1024];
-        timeline_refusal_text(&messages, &e->read, text, sizeof text);
+        timeline_refusal_text(&VARSK_TIMELINE_MESSAGES, &e->read, text, sizeof text);
         return finish(e, text);
     }
     FULL_PATH source, last_template, last_output, template_path, output;
-    if (!picked_record(e->read.source_file, &source)) return finish(e, VARSK_PATH_NOT_ANSI_TEXT);
+    if (!picked_record(e->read.source_file, &source)) return finish(e, TEXT_PATH_NOT_ANSI);
 
     REMEMBERED_PATHS remembered;
     recall(&remembered);
@@ -107,16 +96,16 @@ void run(SCRIPT_EXPORT *e) {
 
     wchar_t picked[PATH_TEXT_SIZE];
     if (!wide_of_ansi(last_template.path, picked, PATH_TEXT_SIZE)) picked[0] = L'\0';
-    if (!ask_open_path(e->owner, TEMPLATE_FILTER2, picked, PATH_TEXT_SIZE)) return finish(e, nullptr);
-    if (!picked_record(picked, &template_path)) return finish(e, VARSK_PATH_NOT_ANSI_TEXT);
+    if (!ask_open_path(e->owner, TEMPLATE_FILTER, picked, PATH_TEXT_SIZE)) return finish(e, nullptr);
+    if (!picked_record(picked, &template_path)) return finish(e, TEXT_PATH_NOT_ANSI);
     e->template_stream = fopen(template_path.path, "rt");
     if (!e->template_stream) return finish(e, VARSK_TEMPLATE_OPEN_TEXT);
 
     char default_script_name[PATH_TEXT_SIZE];
     compose_default_script_name(default_script_name, &last_output, &source);
     if (!wide_of_ansi(default_script_name, picked, PATH_TEXT_SIZE)) picked[0] = L'\0';
-    if (!ask_save_path(e->owner, SCRIPT_FILTER2, picked, PATH_TEXT_SIZE)) return finish(e, nullptr);
-    if (!picked_record(picked, &output)) return finish(e, VARSK_PATH_NOT_ANSI_TEXT);
+    if (!ask_save_path(e->owner, SCRIPT_FILTER, picked, PATH_TEXT_SIZE)) return finish(e, nullptr);
+    if (!picked_record(picked, &output)) return finish(e, TEXT_PATH_NOT_ANSI);
     // The script may be neither the template nor the source video, under
     // any name: opening either for writing would empty it.
     FILE_IDENTITY script_file;
@@ -128,23 +117,19 @@ void run(SCRIPT_EXPORT *e) {
     e->script_stream = fopen(output.path, "wt");
     if (!e->script_stream) return finish(e, VARSK_SCRIPT_CREATE_TEXT);
 
-    VARSK2_TRIM trim = {&e->read, e->owner};
-    expand_template(e->template_stream, e->script_stream, &output, &source, nullptr, &trim);
-
-    // The template ended early, or the script did not all reach the disk.
-    bool incomplete = ferror(e->template_stream) != 0;
-    fclose(e->template_stream);
+    TIMELINE_TRIM trim = {&e->read, e->owner};
+    expand_template(e->template_stream, e->script_stream, &output, &source,
+                    write_timeline_trim_list, &trim);
+    bool complete = close_expansion_streams(e->template_stream, e->script_stream);
     e->template_stream = nullptr;
-    if (ferror(e->script_stream)) incomplete = true;
-    if (fclose(e->script_stream) != 0) incomplete = true;
     e->script_stream = nullptr;
     remember(&template_path, &output);
-    finish(e, incomplete ? VARSK_SCRIPT_WRITE_TEXT : nullptr);
+    finish(e, complete ? nullptr : VARSK_SCRIPT_WRITE_TEXT);
 }
 
 }  // namespace
 
-void export_script2(void *) {
+void export_script(void *) {
     SCRIPT_EXPORT e = {};
     e.owner = host_window();
     run(&e);

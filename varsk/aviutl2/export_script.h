@@ -6,6 +6,6 @@
 // section: reads the timeline in one read section, then asks for the
 // template and the script with Windows' dialogs owned by the host's window
 // and writes the script from the template, as the 1.x command does.
-void export_script2(void *param);
+void export_script(void *param);
 
 #endif

@@ -3,9 +3,10 @@
 
 #include <commdlg.h>
 
-const wchar_t TEMPLATE_FILTER2[] = L"Script Template (*.txt)\0*.txt\0AllFile (*.*)\0*.*\0";
-const wchar_t SCRIPT_FILTER2[] =
-    L"Avisynth Script (*.avs)\0*.avs\0Batch File (*.bat)\0*.bat\0AllFile (*.*)\0*.*\0";
+#include "varsk/script_dialogs.h"
+
+const wchar_t TEMPLATE_FILTER[] = L"" TEMPLATE_FILTER_LIST;
+const wchar_t SCRIPT_FILTER[] = L"" SCRIPT_FILTER_LIST;
 
 static OPENFILENAMEW dialog_of(HWND owner, LPCWSTR filter, wchar_t *path, int path_chars,
                                DWORD flags) {

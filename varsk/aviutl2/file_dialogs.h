@@ -5,10 +5,9 @@
 
 #include <windows.h>
 
-// The filter lists of the 1.x host's dialogs: description and pattern
-// pairs, each NUL-terminated, the list ended by one more NUL.
-extern const wchar_t TEMPLATE_FILTER2[];
-extern const wchar_t SCRIPT_FILTER2[];
+// The filter lists of the 1.x host's dialogs (varsk/script_dialogs.h).
+extern const wchar_t TEMPLATE_FILTER[];
+extern const wchar_t SCRIPT_FILTER[];
 
 // Shows the dialog; path (path_chars characters) holds the proposed file
 // (empty for none) and receives the chosen one. False when the user

@@ -1,6 +1,7 @@
-// varsk.aux2: what AviUtl2 asks of the script exporter when it loads it.
+// varsk.aux2: every entry point AviUtl2 calls in the script exporter.
 #include "common/aviutl2/plugin_host.h"
 #include "varsk/aviutl2/export_script.h"
+#include "varsk/aviutl2/remembered_paths.h"
 #include "varsk/varsk_messages.h"
 
 // The menu item's name: static, as the host may keep the pointer.
@@ -10,12 +11,19 @@ static COMMON_PLUGIN_TABLE plugin_table = {menu_name, L"Varsk ver.1.4 by Tesvi"}
 
 COMMON_PLUGIN_TABLE *GetCommonPluginTable(void) { return &plugin_table; }
 
-bool InitializePlugin(DWORD host_version) {
-    return accept_host(host_version, VARSK_CAPTION, VARSK_TIMELINE_MESSAGES.old_host);
+DWORD RequiredVersion(void) { return AVIUTL2_REQUIRED_VERSION; }
+
+void InitializeCache(CACHE_HANDLE *cache) { aviutl2_host.cache = cache; }
+
+// The data folder is where the remembered paths are kept.
+void InitializeConfig(CONFIG_HANDLE *config) {
+    keep_data_folder(config ? config->app_data_path : nullptr);
 }
+
+bool InitializePlugin(DWORD host_version) { return accept_host(host_version, VARSK_CAPTION); }
 
 void RegisterPlugin(HOST_APP_TABLE *host) {
     if (aviutl2_host.refused) return;
     aviutl2_host.edit = host->create_edit_handle();
-    host->register_export_menu_param(menu_name, nullptr, export_script2);
+    host->register_export_menu_param(menu_name, nullptr, export_script);
 }

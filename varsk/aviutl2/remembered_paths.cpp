@@ -14,7 +14,19 @@ static const char output_key[] = "output_file=";
 // less.
 static const DWORD max_file_bytes = 65536;
 
-wchar_t *remembered_paths_file(LPCWSTR folder) {
+// The host's data folder; empty when unknown.
+static wchar_t data_folder[DATA_FOLDER_CHARS];
+
+void keep_data_folder(LPCWSTR folder) {
+    data_folder[0] = L'\0';
+    if (!folder) return;
+    size_t length = wcsnlen(folder, DATA_FOLDER_CHARS);
+    if (length >= DATA_FOLDER_CHARS) return;  // too long to keep: unknown
+    memcpy(data_folder, folder, (length + 1) * sizeof(wchar_t));
+}
+
+wchar_t *remembered_paths_file(void) {
+    const wchar_t *folder = data_folder;
     size_t folder_length = wcslen(folder);
     if (folder_length == 0) return nullptr;
     // The folder may end with its separator already.

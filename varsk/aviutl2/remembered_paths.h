@@ -19,10 +19,18 @@ struct REMEMBERED_PATHS {
     wchar_t output_file[REMEMBERED_PATH_CHARS];  // last script; empty for none
 };
 
-// The file in folder (the host's data folder): folder\varsk.ini, in a
-// block of the heap the caller frees. Null when folder is empty (the host
-// never told it) or there is no memory.
-wchar_t *remembered_paths_file(LPCWSTR folder);
+// Characters of the longest data folder kept, terminator included.
+#define DATA_FOLDER_CHARS 32768
+
+// Keeps a copy of the host's data folder (CONFIG_HANDLE::app_data_path):
+// how long the host keeps its text is not said. Null, or a folder too long
+// to keep, leaves it unknown.
+void keep_data_folder(LPCWSTR folder);
+
+// The file in the data folder: folder\varsk.ini, in a block of the heap
+// the caller frees. Null when the folder is unknown (the host never told
+// it) or there is no memory.
+wchar_t *remembered_paths_file(void);
 
 // Reads the file; a missing or unreadable file, and any line it cannot
 // use, leave those paths empty.

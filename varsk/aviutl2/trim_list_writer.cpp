@@ -4,17 +4,19 @@
 
 #include "common/aviutl2/error_box.h"
 #include "common/aviutl2/timeline_messages.h"
+#include "common/trim_list.h"
+#include "varsk/aviutl2/varsk_messages.h"
 #include "varsk/varsk_messages.h"
 
-void build_trim_list(FILTER *, FILE *stream, void *editp) {
-    const VARSK2_TRIM *trim = (const VARSK2_TRIM *)editp;
-    if (trim->read->result != TIMELINE_DONE) {
+void write_timeline_trim_list(void *trim, FILE *stream) {
+    const TIMELINE_TRIM *timeline = (const TIMELINE_TRIM *)trim;
+    if (timeline->read->result != TIMELINE_DONE) {
         char text[1024];
-        timeline_refusal_text(&VARSK_TIMELINE_MESSAGES, trim->read, text, sizeof text);
-        show_error2(trim->owner, VARSK_CAPTION, text);  // the script goes on without it
+        timeline_refusal_text(&VARSK_TIMELINE_MESSAGES, timeline->read, text, sizeof text);
+        show_error(timeline->owner, VARSK_CAPTION, text);
         return;
     }
-    SOURCE_FRAMES frames = trim_frames_of(trim->read);
+    SOURCE_FRAMES frames = trim_frames_of(timeline->read);
     TRIM_SINK sink = trim_stream_sink(stream);
     write_trim_list(&frames, &sink);
 }

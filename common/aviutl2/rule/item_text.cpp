@@ -71,9 +71,9 @@ static const char *field_end(const char *p) {
 TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
                                     TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_POSITION;
-    if (!text) return TIMELINE_ITEM_UNREADABLE;
+    if (!text) return TIMELINE_UNREADABLE_ITEM;
     const char *end = field_end(text);
-    if (!read_exact_decimal(text, end, start)) return TIMELINE_ITEM_UNREADABLE;
+    if (!read_exact_decimal(text, end, start)) return TIMELINE_UNREADABLE_ITEM;
     if (*end == '\0') {  // one value: no movement
         *item = TIMELINE_ITEM_NONE;
         return TIMELINE_DONE;
@@ -89,10 +89,10 @@ TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
         if (!read_exact_decimal(p, end, &value)) break;
         last_value = value;
         ++values;
-        if (*end == '\0') return TIMELINE_ITEM_UNREADABLE;  // numbers and no movement
+        if (*end == '\0') return TIMELINE_UNREADABLE_ITEM;  // numbers and no movement
         p = end + 1;
     }
-    if (end == p) return TIMELINE_ITEM_UNREADABLE;  // no movement name
+    if (end == p) return TIMELINE_UNREADABLE_ITEM;  // no movement name
     bool range = (size_t)(end - p) == strlen(range_mode) &&
                  memcmp(p, range_mode, strlen(range_mode)) == 0;
     if (!range || values != 2) return TIMELINE_POSITION_MOVES;
@@ -105,10 +105,10 @@ TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
 
 TIMELINE_RESULT check_normal_speed(const char *text, TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_SPEED;
-    if (!text) return TIMELINE_ITEM_UNREADABLE;
+    if (!text) return TIMELINE_UNREADABLE_ITEM;
     const char *end = field_end(text);
     EXACT_DECIMAL speed;
-    if (!read_exact_decimal(text, end, &speed)) return TIMELINE_ITEM_UNREADABLE;
+    if (!read_exact_decimal(text, end, &speed)) return TIMELINE_UNREADABLE_ITEM;
     if (*end != '\0') return TIMELINE_SPEED;  // a moving speed
     uint64_t hundred = 100;
     for (int i = 0; i < speed.decimals; ++i) hundred *= 10;
@@ -119,9 +119,9 @@ TIMELINE_RESULT check_normal_speed(const char *text, TIMELINE_ITEM *item) {
 
 TIMELINE_RESULT check_loop_off(const char *text, TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_LOOP;
-    if (!text) return TIMELINE_ITEM_UNREADABLE;
+    if (!text) return TIMELINE_UNREADABLE_ITEM;
     if (strcmp(text, "1") == 0) return TIMELINE_LOOP;
-    if (strcmp(text, "0") != 0) return TIMELINE_ITEM_UNREADABLE;
+    if (strcmp(text, "0") != 0) return TIMELINE_UNREADABLE_ITEM;
     *item = TIMELINE_ITEM_NONE;
     return TIMELINE_DONE;
 }
@@ -130,7 +130,7 @@ static bool is_separator(char c) { return c == '\\' || c == '/'; }
 
 TIMELINE_RESULT check_absolute_path(const char *text, TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_FILE;
-    if (!text) return TIMELINE_ITEM_UNREADABLE;
+    if (!text) return TIMELINE_UNREADABLE_ITEM;
     if (text[0] == '%') return TIMELINE_PATH_VARIABLE;
     char letter = (char)(text[0] | 0x20);
     bool drive = letter >= 'a' && letter <= 'z' && text[1] == ':' && is_separator(text[2]);

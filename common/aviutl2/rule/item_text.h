@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-#include "common/aviutl2/rule/timeline_frames.h"
+#include "common/aviutl2/rule/timeline_result.h"
 
 // A decimal number: (negative ? -1 : 1) * mantissa / 10^decimals.
 struct EXACT_DECIMAL {

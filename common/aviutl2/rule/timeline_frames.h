@@ -11,6 +11,8 @@
 
 #include <stdint.h>
 
+#include "common/aviutl2/rule/timeline_result.h"
+
 // The edit scene, from EDIT_INFO.
 struct TIMELINE_SCENE {
     int rate;          // frame rate numerator
@@ -32,7 +34,6 @@ struct TIMELINE_VIDEO {
 // host returns them (UTF-8, NUL-terminated, owned by the caller for the
 // length of the call); null when the host gave none.
 struct TIMELINE_OBJECT {
-    int layer;             // 0-based; not used by the rule, kept for the glue
     int start;             // first timeline frame, 0-based
     int end;               // last timeline frame, inclusive
     const char *position;  // playback position: "12.345" or "0.000,0.920,<range mode>,0"
@@ -43,35 +44,6 @@ struct TIMELINE_OBJECT {
     // (compared by file identity) carry the same index; -1 when the host
     // could not give the file's video info.
     int video;
-};
-
-enum TIMELINE_RESULT {
-    TIMELINE_DONE,              // every frame of the range has its source frame
-    TIMELINE_NO_FRAMES,         // nothing selected and the timeline holds no object
-    TIMELINE_NO_MEMORY,         // the working memory or the result could not be allocated
-    TIMELINE_NO_OBJECT,         // a frame of the range is covered by no video-file object
-    TIMELINE_OVERLAP,           // a frame is covered by two or more video-file objects
-    TIMELINE_ITEM_UNREADABLE,   // an item text is missing or not in the host's form
-    TIMELINE_SPEED,             // playback speed is not the single value 100
-    TIMELINE_LOOP,              // loop playback is on
-    TIMELINE_POSITION_MOVES,    // playback position moves otherwise than one value or a forward range
-    TIMELINE_PATH_VARIABLE,     // the file path starts with a host path variable (%...%)
-    TIMELINE_PATH_RELATIVE,     // the file path is not absolute
-    TIMELINE_NO_VIDEO_INFO,     // the host could not tell the file's frame rate and count
-    TIMELINE_RATE_MISMATCH,     // the file's frame rate differs from the scene's
-    TIMELINE_BETWEEN_FRAMES,    // the playback position names no single source frame
-    TIMELINE_OUT_OF_SOURCE,     // a source frame lies outside the file (or past 16777215)
-    TIMELINE_MIXED_SOURCES,     // a frame shows another file than the range's first frame
-};
-
-// The item a refusal concerns: set for TIMELINE_ITEM_UNREADABLE, _SPEED,
-// _LOOP, _POSITION_MOVES and _PATH_*; TIMELINE_ITEM_NONE for the others.
-enum TIMELINE_ITEM {
-    TIMELINE_ITEM_NONE,
-    TIMELINE_ITEM_POSITION,
-    TIMELINE_ITEM_SPEED,
-    TIMELINE_ITEM_LOOP,
-    TIMELINE_ITEM_FILE,
 };
 
 // The outcome of timeline_source_frames.

@@ -1,5 +1,5 @@
-// Reading the selection's source frames from the host.
-#include "common/trim_list.h"
+// Reading the selection's source frames from the 1.x host.
+#include "common/read_source_frames.h"
 
 #include <stdint.h>
 #include <stdlib.h>
