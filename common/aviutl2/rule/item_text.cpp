@@ -68,9 +68,11 @@ static const char *field_end(const char *p) {
     return comma ? comma : p + strlen(p);
 }
 
-TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
-                                    TIMELINE_ITEM *item) {
+TIMELINE_RESULT read_playback_position(const char *text, PLAYBACK_POSITION *position,
+                                       TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_POSITION;
+    position->range = false;
+    EXACT_DECIMAL *start = &position->start;
     if (!text) return TIMELINE_ITEM_UNREADABLE;
     const char *end = field_end(text);
     if (!read_exact_decimal(text, end, start)) return TIMELINE_ITEM_UNREADABLE;
@@ -99,6 +101,11 @@ TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
     // A range that ends where it starts or before stands still or plays
     // backwards, whatever its second value means otherwise.
     if (!is_above(&last_value, start)) return TIMELINE_POSITION_MOVES;
+    // The flags (easing, 参照式) and anything after a "|" (an expression,
+    // a time curve) change the speed along the range.
+    if (strcmp(end, ",0") != 0) return TIMELINE_RANGE_SPEED;
+    position->range = true;
+    position->range_end = last_value;
     *item = TIMELINE_ITEM_NONE;
     return TIMELINE_DONE;
 }
@@ -122,6 +129,30 @@ TIMELINE_RESULT check_loop_off(const char *text, TIMELINE_ITEM *item) {
     if (!text) return TIMELINE_ITEM_UNREADABLE;
     if (strcmp(text, "1") == 0) return TIMELINE_LOOP;
     if (strcmp(text, "0") != 0) return TIMELINE_ITEM_UNREADABLE;
+    *item = TIMELINE_ITEM_NONE;
+    return TIMELINE_DONE;
+}
+
+// A whole number as the host writes one: digits, no sign, no leading zero.
+static bool is_whole_number(const char *text) {
+    if (text[0] < '0' || text[0] > '9' || (text[0] == '0' && text[1] != '\0')) return false;
+    for (const char *p = text; *p; ++p)
+        if (*p < '0' || *p > '9') return false;
+    return true;
+}
+
+TIMELINE_RESULT check_default_track(const char *text, TIMELINE_ITEM *item) {
+    *item = TIMELINE_ITEM_TRACK;
+    if (text && strcmp(text, "0") != 0)
+        return is_whole_number(text) ? TIMELINE_TRACK : TIMELINE_ITEM_UNREADABLE;
+    *item = TIMELINE_ITEM_NONE;
+    return TIMELINE_DONE;
+}
+
+TIMELINE_RESULT check_no_rate_adjustment(const char *text, TIMELINE_ITEM *item) {
+    *item = TIMELINE_ITEM_RATE_ADJUSTMENT;
+    // Its values are not published: whatever is not "0" is some adjustment.
+    if (text && strcmp(text, "0") != 0) return TIMELINE_RATE_ADJUSTED;
     *item = TIMELINE_ITEM_NONE;
     return TIMELINE_DONE;
 }

@@ -42,8 +42,10 @@ TIMELINE_RESULT check_object(const TIMELINE_OBJECT *object, const TIMELINE_SCENE
                              int64_t *source_last, TIMELINE_ITEM *item) {
     TIMELINE_RESULT result = check_normal_speed(object->speed, item);
     if (result == TIMELINE_DONE) result = check_loop_off(object->loop, item);
-    EXACT_DECIMAL start = {};
-    if (result == TIMELINE_DONE) result = read_start_position(object->position, &start, item);
+    if (result == TIMELINE_DONE) result = check_default_track(object->track, item);
+    if (result == TIMELINE_DONE) result = check_no_rate_adjustment(object->rate_adjustment, item);
+    PLAYBACK_POSITION position = {};
+    if (result == TIMELINE_DONE) result = read_playback_position(object->position, &position, item);
     if (result == TIMELINE_DONE) result = check_absolute_path(object->file, item);
     if (result != TIMELINE_DONE) return result;
     if (object->video < 0 || object->video >= video_count) return TIMELINE_NO_VIDEO_INFO;
@@ -54,7 +56,29 @@ TIMELINE_RESULT check_object(const TIMELINE_OBJECT *object, const TIMELINE_SCENE
         return TIMELINE_RATE_MISMATCH;
     *source_last = (int64_t)video->frame_num - 1;
     if (*source_last > max_source_frame) *source_last = max_source_frame;
-    return source_start_frame(&start, video->rate, video->scale, base);
+    result = source_start_frame(&position.start, video->rate, video->scale, base);
+    if (result != TIMELINE_DONE) return result;
+    int64_t length = (int64_t)object->end - object->start + 1;
+    result = check_range_speed(&position, length, video->rate, video->scale);
+    if (result != TIMELINE_DONE) *item = TIMELINE_ITEM_POSITION;
+    return result;
+}
+
+// The first frame of the range a time control object covers, and that
+// object; *frame stays past last when none does.
+void first_time_control(const TIMELINE_OBJECT *objects, int object_count, int first, int last,
+                        int64_t *frame, int *object) {
+    *frame = (int64_t)last + 1;
+    *object = -1;
+    for (int i = 0; i < object_count; ++i) {
+        const TIMELINE_OBJECT *o = &objects[i];
+        if (!o->time_control || o->start > last || o->end < first || o->start > o->end) continue;
+        int64_t from = o->start > first ? o->start : first;
+        if (from < *frame) {
+            *frame = from;
+            *object = i;
+        }
+    }
 }
 
 // The two lowest object indexes covering frame, for an overlap.
@@ -62,18 +86,18 @@ void covering_pair(const TIMELINE_OBJECT *objects, int object_count, int64_t fra
                    int *object, int *other_object) {
     *object = *other_object = -1;
     for (int i = 0; i < object_count && *other_object < 0; ++i) {
-        if (objects[i].start > frame || objects[i].end < frame) continue;
+        if (objects[i].time_control || objects[i].start > frame || objects[i].end < frame)
+            continue;
         if (*object < 0) *object = i;
         else *other_object = i;
     }
 }
 
-}  // namespace
-
-TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
-                                       const TIMELINE_OBJECT *objects, int object_count,
-                                       const TIMELINE_VIDEO *videos, int video_count,
-                                       TIMELINE_FRAMES *out) {
+// The rule for the video objects alone: the frames, or the first refusal.
+TIMELINE_RESULT sweep_video_objects(const TIMELINE_SCENE *scene,
+                                    const TIMELINE_OBJECT *objects, int object_count,
+                                    const TIMELINE_VIDEO *videos, int video_count,
+                                    TIMELINE_FRAMES *out) {
     *out = TIMELINE_FRAMES{};
     out->source_object = out->object = out->other_object = -1;
     if (scene->select_start >= 0 && scene->select_end >= 0) {
@@ -89,7 +113,7 @@ TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
 
     int cover_count = 0;
     for (int i = 0; i < object_count; ++i)
-        if (objects[i].start <= last && objects[i].end >= first &&
+        if (!objects[i].time_control && objects[i].start <= last && objects[i].end >= first &&
             objects[i].start <= objects[i].end)
             ++cover_count;
     if (cover_count == 0)
@@ -100,7 +124,7 @@ TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
     int n = 0;
     for (int i = 0; i < object_count; ++i) {
         const TIMELINE_OBJECT *o = &objects[i];
-        if (o->start > last || o->end < first || o->start > o->end) continue;
+        if (o->time_control || o->start > last || o->end < first || o->start > o->end) continue;
         covers[n].first = o->start > first ? o->start : first;
         covers[n].index = i;
         covers[n].last = -1;
@@ -177,4 +201,24 @@ TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
     free(covers);
     out->video = video;
     return TIMELINE_DONE;
+}
+
+}  // namespace
+
+TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
+                                       const TIMELINE_OBJECT *objects, int object_count,
+                                       const TIMELINE_VIDEO *videos, int video_count,
+                                       TIMELINE_FRAMES *out) {
+    TIMELINE_RESULT result =
+        sweep_video_objects(scene, objects, object_count, videos, video_count, out);
+    if (result == TIMELINE_NO_FRAMES || result == TIMELINE_NO_MEMORY) return result;
+    // A time control object decides what the frames from its first one on
+    // show: it comes before any refusal there or later.
+    int64_t frame = 0;
+    int object = -1;
+    first_time_control(objects, object_count, out->first, out->last, &frame, &object);
+    if (object < 0 || (result != TIMELINE_DONE && out->frame - 1 < frame)) return result;
+    free(out->video);
+    out->video = nullptr;
+    return refuse(out, TIMELINE_TIME_CONTROL, frame, object, -1, TIMELINE_ITEM_NONE);
 }

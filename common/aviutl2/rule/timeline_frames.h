@@ -27,10 +27,11 @@ struct TIMELINE_VIDEO {
     int frame_num;  // source frame count
 };
 
-// One object with a video-file effect on a shown layer (the glue leaves
-// every other object out). The texts are the item values exactly as the
-// host returns them (UTF-8, NUL-terminated, owned by the caller for the
-// length of the call); null when the host gave none.
+// One object on a shown layer that has a video-file effect, or that is a
+// time control (the glue leaves every other object out). The texts are
+// the item values exactly as the host returns them (UTF-8, NUL-terminated,
+// owned by the caller for the length of the call); null when the host gave
+// none.
 struct TIMELINE_OBJECT {
     int layer;             // 0-based; not used by the rule, kept for the glue
     int start;             // first timeline frame, 0-based
@@ -39,10 +40,16 @@ struct TIMELINE_OBJECT {
     const char *speed;     // playback speed in percent: "100.00"
     const char *loop;      // loop playback checkbox: "0" or "1"
     const char *file;      // the file path, verbatim
+    const char *track;     // video track (トラック): "0" for the default one
+    const char *rate_adjustment;  // fps調整: "0" or absent when off
     // Index into the videos array. Objects whose files are the same file
     // (compared by file identity) carry the same index; -1 when the host
     // could not give the file's video info.
     int video;
+    // A time control object (時間制御(オブジェクト)): it changes which
+    // source frames the layers below it show. Its texts and video are not
+    // read.
+    bool time_control;
 };
 
 enum TIMELINE_RESULT {
@@ -62,16 +69,23 @@ enum TIMELINE_RESULT {
     TIMELINE_BETWEEN_FRAMES,    // the playback position names no single source frame
     TIMELINE_OUT_OF_SOURCE,     // a source frame lies outside the file (or past 16777215)
     TIMELINE_MIXED_SOURCES,     // a frame shows another file than the range's first frame
+    TIMELINE_RANGE_SPEED,       // a range position (再生範囲) that does not play at speed 100
+    TIMELINE_TIME_CONTROL,      // a time control object overlaps the range
+    TIMELINE_TRACK,             // the object plays a video track other than the default one
+    TIMELINE_RATE_ADJUSTED,     // the object adjusts the file's frame rate (fps調整)
 };
 
 // The item a refusal concerns: set for TIMELINE_ITEM_UNREADABLE, _SPEED,
-// _LOOP, _POSITION_MOVES and _PATH_*; TIMELINE_ITEM_NONE for the others.
+// _LOOP, _POSITION_MOVES, _RANGE_SPEED, _PATH_*, _TRACK and
+// _RATE_ADJUSTED; TIMELINE_ITEM_NONE for the others.
 enum TIMELINE_ITEM {
     TIMELINE_ITEM_NONE,
     TIMELINE_ITEM_POSITION,
     TIMELINE_ITEM_SPEED,
     TIMELINE_ITEM_LOOP,
     TIMELINE_ITEM_FILE,
+    TIMELINE_ITEM_TRACK,
+    TIMELINE_ITEM_RATE_ADJUSTMENT,
 };
 
 // The outcome of timeline_source_frames.
@@ -98,10 +112,12 @@ struct TIMELINE_FRAMES {
 // Finds the source frame of every frame of the range (the selection, in
 // either direction, or the whole timeline 0..frame_max when nothing is
 // selected) from the objects in any order, and refuses at the first frame,
-// in timeline order, that breaks the rule. At a frame the checks go: no
-// object, two or more; then the one object's speed, loop, position, path,
-// video info, frame rate, start position; then its file against the first
-// frame's; then the source frame against the file's end. Source frame of
+// in timeline order, that breaks the rule. At a frame the checks go: a
+// time control object over it; no video object, two or more; then the one
+// object's speed, loop, track, frame-rate adjustment, position, path,
+// video info, frame rate, start position, range speed; then its file
+// against the first frame's; then the source frame against the file's
+// end. Source frame of
 // frame f in an object starting at S: the frame named by the position,
 // plus f - S. Objects and frames outside the range are never judged. Fills
 // *out in every case; on anything but TIMELINE_DONE nothing is left
