@@ -23,9 +23,10 @@ struct PLAYBACK_POSITION {
     EXACT_DECIMAL range_end;  // set when range
 };
 
-// Reads [begin, end) as -?digits(.digits)?, with at most 18 digits and 9
-// decimals. False for anything else.
-bool read_exact_decimal(const char *begin, const char *end, EXACT_DECIMAL *number);
+// Reads the comma-separated field at text as -?digits(.digits)?, with at
+// most 18 digits and 9 decimals; *end gets the field's end (its comma or
+// the text's NUL) in every case. False for anything else.
+bool read_decimal_field(const char *text, EXACT_DECIMAL *number, const char **end);
 
 // The checks below return TIMELINE_DONE when the item passes (*item set to
 // TIMELINE_ITEM_NONE), otherwise the refusal with *item naming the item.

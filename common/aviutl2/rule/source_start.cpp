@@ -4,11 +4,21 @@
 
 #include "common/aviutl2/rule/wide_number.h"
 
+namespace {
+
+// 10^n for n from 0 to 9, the decimals an exact decimal may have.
+uint64_t power_of_ten(int n) {
+    static const uint64_t powers[] = {1,       10,       100,       1000,       10000,
+                                      100000,  1000000,  10000000,  100000000,  1000000000};
+    return powers[n];
+}
+
+}  // namespace
+
 TIMELINE_RESULT source_start_frame(const EXACT_DECIMAL *start, int rate, int scale,
                                    int64_t *frame) {
     if (start->negative && start->mantissa != 0) return TIMELINE_OUT_OF_SOURCE;
-    uint64_t unit = 1;  // 10^decimals
-    for (int i = 0; i < start->decimals; ++i) unit *= 10;
+    uint64_t unit = power_of_ten(start->decimals);
     // start * rate / scale = n / d frames, n = mantissa * rate,
     // d = unit * scale; q and r from n = q * d + r.
     WIDE_NUMBER n = wide_multiply(start->mantissa, (uint64_t)rate);
@@ -68,9 +78,7 @@ TIMELINE_RESULT check_range_speed(const PLAYBACK_POSITION *position, int64_t fra
     if (end->negative || (start->negative && start->mantissa != 0)) return TIMELINE_RANGE_SPEED;
     int decimals = start->decimals > end->decimals ? start->decimals : end->decimals;
     if (decimals < 3) decimals = 3;  // a millisecond must be a whole unit
-    uint64_t unit = 1, tolerance = 1;
-    for (int i = 0; i < decimals; ++i) unit *= 10;
-    for (int i = 3; i < decimals; ++i) tolerance *= 10;
+    uint64_t unit = power_of_ten(decimals), tolerance = power_of_ten(decimals - 3);
     uint64_t a = 0, b = 0;
     // Times past 10^10 seconds play no video at normal speed.
     if (!align(start, decimals, &a) || !align(end, decimals, &b) || b <= a)
