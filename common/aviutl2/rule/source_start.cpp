@@ -32,8 +32,11 @@ TIMELINE_RESULT source_start_frame(const EXACT_DECIMAL *start, int rate, int sca
     uint64_t near = up ? d - r : r;
     uint64_t far = d - near;
     uint64_t window = unit * (uint64_t)rate;
-    if (!wide_below(wide_multiply(near, 1000), window) || wide_below(wide_multiply(far, 1000), window))
-        return TIMELINE_BETWEEN_FRAMES;
+    bool within = d <= UINT64_MAX / 1000  // then neither product passes 64 bits
+                      ? near * 1000 < window && far * 1000 >= window
+                      : wide_below(wide_multiply(near, 1000), window) &&
+                            !wide_below(wide_multiply(far, 1000), window);
+    if (!within) return TIMELINE_BETWEEN_FRAMES;
     if (q.high != 0 || q.low > (uint64_t)max_source_frame ||
         q.low + (up ? 1 : 0) > (uint64_t)max_source_frame)
         return TIMELINE_OUT_OF_SOURCE;
