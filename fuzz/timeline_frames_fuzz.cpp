@@ -1,5 +1,5 @@
-// The AviUtl2 timeline rule over random layouts of video-file objects,
-// against a brute-force reference that scans every object for every frame
+// The AviUtl2 timeline rule over random layouts of video-file and time
+// control objects, against a brute-force reference that scans every object for every frame
 // of the range and knows each item text's verdict from how it was made.
 // Inputs whose first byte has its top bit set also give the first object a
 // raw playback position text, for the readers' memory safety alone.
@@ -36,6 +36,11 @@ const Choice speeds[] = {{"100.00", TIMELINE_DONE},
                          {nullptr, TIMELINE_UNREADABLE_ITEM},
                          {"fast", TIMELINE_UNREADABLE_ITEM}};
 const Choice loops[] = {{"0", TIMELINE_DONE}, {"1", TIMELINE_LOOP}, {nullptr, TIMELINE_UNREADABLE_ITEM}};
+const Choice tracks[] = {{"0", TIMELINE_DONE},
+                         {nullptr, TIMELINE_DONE},
+                         {"1", TIMELINE_TRACK},
+                         {"x", TIMELINE_UNREADABLE_ITEM}};
+const Choice adjustments[] = {{"0", TIMELINE_DONE}, {nullptr, TIMELINE_DONE}, {"1", TIMELINE_RATE_ADJUSTED}};
 const Choice files[] = {{"C:\\video\\take.mp4", TIMELINE_DONE},
                         {"%AppData%\\take.mp4", TIMELINE_PATH_VARIABLE},
                         {"take.mp4", TIMELINE_PATH_RELATIVE},
@@ -55,10 +60,12 @@ int pick(Bytes &in, int count) {
 
 // One object as made, with what the reference needs to judge it.
 struct Made {
-    int speed, loop, file;
+    int speed, loop, track, adjustment, file;
     int position_kind;  // 0 one value, 1 range mode, 2 three points, 3 straight, 4 none, 5 junk,
-                        // 6 a range played backwards
+                        // 6 a range played backwards, 7 a range with easing, 8 a range with
+                        // an expression
     int64_t ms;         // the position in milliseconds
+    int64_t end_ms;     // the range's end, in milliseconds
     std::string position;
 };
 
@@ -91,17 +98,36 @@ TIMELINE_RESULT reference_object(const TIMELINE_SCENE &scene, const TIMELINE_OBJ
     if (speeds[made.speed].verdict != TIMELINE_DONE) return speeds[made.speed].verdict;
     *item = TIMELINE_ITEM_LOOP;
     if (loops[made.loop].verdict != TIMELINE_DONE) return loops[made.loop].verdict;
+    *item = TIMELINE_ITEM_TRACK;
+    if (tracks[made.track].verdict != TIMELINE_DONE) return tracks[made.track].verdict;
+    *item = TIMELINE_ITEM_RATE_ADJUSTMENT;
+    if (adjustments[made.adjustment].verdict != TIMELINE_DONE)
+        return adjustments[made.adjustment].verdict;
     *item = TIMELINE_ITEM_POSITION;
-    if (made.position_kind == 2 || made.position_kind == 3 || made.position_kind == 6)
+    bool range = made.position_kind == 1 || made.position_kind == 7 || made.position_kind == 8;
+    if (made.position_kind == 2 || made.position_kind == 3 || made.position_kind == 6 ||
+        (range && made.end_ms <= made.ms))
         return TIMELINE_POSITION_MOVES;
     if (made.position_kind == 4 || made.position_kind == 5) return TIMELINE_UNREADABLE_ITEM;
+    if (made.position_kind == 7 || made.position_kind == 8) return TIMELINE_RANGE_SPEED;
     *item = TIMELINE_ITEM_FILE;
     if (files[made.file].verdict != TIMELINE_DONE) return files[made.file].verdict;
     *item = TIMELINE_ITEM_NONE;
     if (o.video < 0 || o.video >= (int)videos.size()) return TIMELINE_NO_VIDEO_INFO;
     const TIMELINE_VIDEO &v = videos[(size_t)o.video];
     if ((int64_t)v.rate * scene.scale != (int64_t)scene.rate * v.scale) return TIMELINE_RATE_MISMATCH;
-    return reference_start(made.ms, v.rate, v.scale, base);
+    TIMELINE_RESULT start = reference_start(made.ms, v.rate, v.scale, base);
+    if (start != TIMELINE_DONE || !range) return start;
+    // Speed 100: the range lasts the object's n frames, or n - 1, within a
+    // millisecond: |(end - start) * rate - 1000 * k * scale| <= rate.
+    int64_t n = (int64_t)o.end - o.start + 1;
+    for (int64_t k = n - 1; k <= n; ++k) {
+        int64_t distance = (made.end_ms - made.ms) * v.rate - (int64_t)1000 * k * v.scale;
+        if (distance < 0) distance = -distance;
+        if (k >= 0 && distance <= v.rate) return TIMELINE_DONE;
+    }
+    *item = TIMELINE_ITEM_POSITION;
+    return TIMELINE_RANGE_SPEED;
 }
 
 struct Outcome {
@@ -127,10 +153,19 @@ Outcome reference(const TIMELINE_SCENE &scene, const std::vector<TIMELINE_OBJECT
         last = scene.frame_max;
     }
     for (int64_t f = first; f <= last; ++f) {
-        std::vector<int> covering;
+        std::vector<int> covering, time_controls;
         for (size_t i = 0; i < objects.size(); ++i)
-            if (objects[i].start <= f && f <= objects[i].end) covering.push_back((int)i);
+            if (objects[i].start <= f && f <= objects[i].end)
+                (objects[i].time_control ? time_controls : covering).push_back((int)i);
         out.frame = f + 1;
+        // The first frame's one video object names the source video, even
+        // when a time control refuses that frame.
+        if (f == first && covering.size() == 1) out.source_object = covering[0];
+        if (!time_controls.empty()) {
+            out.result = TIMELINE_TIME_CONTROL;
+            out.object = time_controls[0];
+            return out;
+        }
         if (covering.empty()) {
             out.result = TIMELINE_NO_OBJECT;
             out.object = -1;
@@ -143,7 +178,6 @@ Outcome reference(const TIMELINE_SCENE &scene, const std::vector<TIMELINE_OBJECT
             return out;
         }
         int o = covering[0];
-        if (f == first) out.source_object = o;
         int64_t base = 0;
         TIMELINE_ITEM item;
         TIMELINE_RESULT r = reference_object(scene, objects[(size_t)o], made[(size_t)o], videos, &base, &item);
@@ -205,6 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (int i = 0; i < object_count; ++i) {
         TIMELINE_OBJECT o = {};
         Made m = {};
+        o.time_control = in.next() >= 240;
         int placement = in.next();
         // Mostly one after another; sometimes a gap, an overlap or anywhere.
         o.start = placement < 180 ? cursor : placement < 220 ? cursor + 1 + placement % 3
@@ -216,8 +251,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         o.video = v < 200 ? 0 : v % 4 - 1;
         m.speed = pick(in, 6);
         m.loop = pick(in, 3);
+        m.track = pick(in, 4);
+        m.adjustment = pick(in, 3);
         m.file = pick(in, 4);
-        m.position_kind = pick(in, 7);
+        m.position_kind = pick(in, 9);
         // The source frame k's start at the video's rate, rounded or cut
         // to the millisecond, sometimes moved a few milliseconds.
         int64_t k = in.next() | in.next() << 8;
@@ -228,9 +265,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         int jitter = in.next();
         if (jitter >= 200) m.ms += jitter % 7 - 3;
         std::string t = milliseconds(m.ms);
+        // A range's end as the host writes it: the object's length later,
+        // rounded to the millisecond; sometimes a frame less, or moved.
+        int64_t length = (int64_t)o.end - o.start + (in.next() % 2 ? 1 : 0);
+        m.end_ms = m.ms + (2 * length * at.scale * 1000 + at.rate) / (2 * at.rate);
+        int stretch = in.next();
+        if (stretch >= 200) m.end_ms += stretch % 7 - 3;
+        if (stretch == 255) m.end_ms += 500;
+        std::string e = milliseconds(m.end_ms);
         switch (m.position_kind) {
             case 0: m.position = t; break;
-            case 1: m.position = t + "," + milliseconds(m.ms + 1000) + "," RANGE ",0"; break;
+            case 1: m.position = t + "," + e + "," RANGE ",0"; break;
+            case 7: m.position = t + "," + e + "," RANGE ",1"; break;
+            case 8: m.position = t + "," + e + "," RANGE ",8|t*2"; break;
             case 2: m.position = t + ",0.500," + t + "," RANGE ",0"; break;
             case 3: m.position = t + "," + t + "," LINEAR ",0"; break;
             case 5: m.position = t + "x"; break;
@@ -239,6 +286,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         o.speed = speeds[m.speed].text;
         o.loop = loops[m.loop].text;
         o.file = files[m.file].text;
+        o.track = tracks[m.track].text;
+        o.rate_adjustment = adjustments[m.adjustment].text;
         objects.push_back(o);
         made.push_back(m);
     }

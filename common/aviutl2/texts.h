@@ -22,6 +22,10 @@
 #define TEXT_RATE_MISMATCH "フレーム %d の動画ファイルのフレームレートがシーンと異なります"
 #define TEXT_BETWEEN_FRAMES "フレーム %d の再生位置が元の動画のフレームの境目にありません"
 #define TEXT_OUT_OF_SOURCE "フレーム %d が元の動画のフレームの範囲外です"
+#define TEXT_RANGE_SPEED "フレーム %d の動画ファイルの再生範囲が等速で再生されません"
+#define TEXT_TIME_CONTROL "フレーム %d に時間制御オブジェクトがかかっています"
+#define TEXT_TRACK "フレーム %d の動画ファイルのトラックが 0 ではありません"
+#define TEXT_RATE_ADJUSTED "フレーム %d の動画ファイルのフレームレートが調整されています"
 #define TEXT_PATH_NOT_ANSI "パスにシステムの文字コードで表せない文字があります"
 
 #endif

@@ -27,6 +27,10 @@ static const char *refusal_format(TIMELINE_RESULT result, const TIMELINE_MESSAGE
     case TIMELINE_BETWEEN_FRAMES: return TEXT_BETWEEN_FRAMES;
     case TIMELINE_OUT_OF_SOURCE: return TEXT_OUT_OF_SOURCE;
     case TIMELINE_MIXED_SOURCES: return messages->mixed_sources;
+    case TIMELINE_RANGE_SPEED: return TEXT_RANGE_SPEED;
+    case TIMELINE_TIME_CONTROL: return TEXT_TIME_CONTROL;
+    case TIMELINE_TRACK: return TEXT_TRACK;
+    case TIMELINE_RATE_ADJUSTED: return TEXT_RATE_ADJUSTED;
     }
     return TEXT_NO_MEMORY;  // no result of the rule's
 }
@@ -39,6 +43,8 @@ static const char *item_name(TIMELINE_ITEM item) {
     case TIMELINE_ITEM_SPEED: return "再生速度";
     case TIMELINE_ITEM_LOOP: return "ループ再生";
     case TIMELINE_ITEM_FILE: return "ファイル";
+    case TIMELINE_ITEM_TRACK: return "トラック";
+    case TIMELINE_ITEM_RATE_ADJUSTMENT: return "fps調整";
     }
     return "";  // no item of the rule's
 }

@@ -16,6 +16,10 @@ const wchar_t position_item[] = L"再生位置";
 const wchar_t speed_item[] = L"再生速度";
 const wchar_t loop_item[] = L"ループ再生";
 const wchar_t file_item[] = L"ファイル";
+const wchar_t track_item[] = L"トラック";
+const wchar_t rate_adjustment_item[] = L"fps調整";
+// The time control object's effect: it re-times the layers below it.
+const wchar_t time_control_effect[] = L"時間制御(オブジェクト)";
 
 // A file met in the walk: its name and, when the system could tell it,
 // its identity, and the index of its video info (-1 when the host gave
@@ -132,16 +136,40 @@ void read_object(SECTION_READ *read, EDIT_SECTION *edit, OBJECT_HANDLE object,
     o.speed = copy_text(edit->get_object_item_value(object, video_file_effect, speed_item), oom);
     o.loop = copy_text(edit->get_object_item_value(object, video_file_effect, loop_item), oom);
     o.file = copy_text(edit->get_object_item_value(object, video_file_effect, file_item), oom);
+    o.track = copy_text(edit->get_object_item_value(object, video_file_effect, track_item), oom);
+    o.rate_adjustment = copy_text(
+        edit->get_object_item_value(object, video_file_effect, rate_adjustment_item), oom);
     o.video = video_of_file(read, o.file);
     read->objects[read->object_count++] = o;
 }
 
-// The frames the export covers: the selection, or the whole timeline.
+// A time control object of the range: only its place matters.
+void read_time_control(SECTION_READ *read, const OBJECT_LAYER_FRAME &where) {
+    if (!make_room((void **)&read->objects, read->object_count, &read->object_room,
+                   sizeof(TIMELINE_OBJECT))) {
+        read->out_of_memory = true;
+        return;
+    }
+    TIMELINE_OBJECT o = {};
+    o.start = where.start;
+    o.end = where.end;
+    o.video = -1;
+    o.time_control = true;
+    read->objects[read->object_count++] = o;
+}
+
+// The frames the export covers: the selection, in either direction, or
+// the whole timeline.
 void range_of(const EDIT_INFO &info, int *first, int *last) {
     bool selected = info.select_range_start >= 0 && info.select_range_end >= 0;
-    *first = selected ? info.select_range_start : 0;
-    *last = selected ? info.select_range_end : info.frame_max;
-    if (*last < *first) *last = *first;
+    if (!selected) {
+        *first = 0;
+        *last = info.frame_max;
+        return;
+    }
+    bool ordered = info.select_range_start <= info.select_range_end;
+    *first = ordered ? info.select_range_start : info.select_range_end;
+    *last = ordered ? info.select_range_end : info.select_range_start;
 }
 
 // Walks one layer from frame 0, each object's end + 1 the next place to
@@ -156,8 +184,12 @@ void read_layer(SECTION_READ *read, EDIT_SECTION *edit, int layer, int first, in
         // An answer that does not move the walk on ends it.
         if (where.layer != layer || where.end < frame || where.end < where.start) return;
         if (where.start > last) return;
-        if (where.end >= first && edit->count_object_effect(object, video_file_effect) > 0)
-            read_object(read, edit, object, where);
+        if (where.end >= first) {
+            if (edit->count_object_effect(object, video_file_effect) > 0)
+                read_object(read, edit, object, where);
+            else if (edit->count_object_effect(object, time_control_effect) > 0)
+                read_time_control(read, where);
+        }
         if (where.end == INT_MAX) return;
         frame = where.end + 1;
     }
@@ -183,6 +215,8 @@ void release_section_read(SECTION_READ *read) {
         free((void *)o.speed);
         free((void *)o.loop);
         free((void *)o.file);
+        free((void *)o.track);
+        free((void *)o.rate_adjustment);
     }
     for (int i = 0; i < read->file_count; ++i) free(read->files[i].name);
     free(read->objects);

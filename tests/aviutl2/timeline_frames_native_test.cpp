@@ -25,9 +25,9 @@ class TimelineMemory : public testing::TestWithParam<MemoryCase> {};
 TEST_P(TimelineMemory, ReportedWithNothingHeld) {
     const TIMELINE_SCENE scene = {30, 1, 2999, -1, -1};
     const TIMELINE_OBJECT objects[] = {
-        {0, 999, "0.000", "100.00", "0", "C:\\take.mp4", 0},
-        {1000, 1999, "0.000", "100.00", "0", "C:\\take.mp4", 0},
-        {2000, 2999, "0.000", "100.00", "0", "C:\\take.mp4", 0},
+        {0, 999, "0.000", "100.00", "0", "C:\\take.mp4", "0", "0", 0, false},
+        {1000, 1999, "0.000", "100.00", "0", "C:\\take.mp4", "0", "0", 0, false},
+        {2000, 2999, "0.000", "100.00", "0", "C:\\take.mp4", "0", "0", 0, false},
     };
     const TIMELINE_VIDEO video = {30, 1, 1000};
     TIMELINE_FRAMES out;

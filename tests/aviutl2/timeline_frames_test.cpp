@@ -25,7 +25,29 @@ struct Object {
     const char *speed = "100.00";
     const char *loop = "0";
     const char *file = "C:\\video\\take.mp4";
+    const char *track = "0";
+    const char *rate_adjustment = "0";
+    bool time_control = false;
 };
+
+// A time control object (時間制御(オブジェクト)) over frames start..end.
+Object time_control(int layer, int start, int end) {
+    Object o = {layer, start, end, nullptr, -1};
+    o.time_control = true;
+    return o;
+}
+
+// A video object at 0.000 with one item text other than the default.
+Object with_track(int start, int end, const char *track) {
+    Object o = {0, start, end, "0.000"};
+    o.track = track;
+    return o;
+}
+Object with_rate_adjustment(int start, int end, const char *rate_adjustment) {
+    Object o = {0, start, end, "0.000"};
+    o.rate_adjustment = rate_adjustment;
+    return o;
+}
 
 struct RuleCase {
     const char *name;
@@ -168,6 +190,56 @@ const RuleCase rule_cases[] = {
     {.name = "earlier_refusal_first", .scene = whole(9),
      .objects = {{0, 5, 8, "0.000", 1}, {0, 0, 4, "0.000", 0, "100.00", "1"}},
      .result = TIMELINE_LOOP, .frame = 1, .object = 1, .source_object = 1, .item = TIMELINE_ITEM_LOOP},
+    // A range must play at speed 100: its end is its start plus the
+    // object's length (5 frames at 30 fps: 0.167, or one frame less).
+    {.name = "range_played_faster", .scene = whole(9),
+     .objects = {{0, 0, 4, "0.000,0.167," RANGE ",0"}, {0, 5, 9, "1.000,1.500," RANGE ",0"}},
+     .result = TIMELINE_RANGE_SPEED, .frame = 6, .object = 1, .source_object = 0,
+     .item = TIMELINE_ITEM_POSITION},
+    {.name = "range_eased", .scene = whole(4),
+     .objects = {{0, 0, 4, "0.000,0.167," RANGE ",1"}},
+     .result = TIMELINE_RANGE_SPEED, .frame = 1, .object = 0, .source_object = 0,
+     .item = TIMELINE_ITEM_POSITION},
+    {.name = "range_with_an_expression", .scene = whole(4),
+     .objects = {{0, 0, 4, "0.000,0.167," RANGE ",8|t*2"}},
+     .result = TIMELINE_RANGE_SPEED, .frame = 1, .object = 0, .source_object = 0,
+     .item = TIMELINE_ITEM_POSITION},
+    // A time control object re-times every layer below it: refused from
+    // its first frame in the range, before any refusal there or later.
+    {.name = "time_control_over_the_range", .scene = whole(9),
+     .objects = {{1, 0, 9, "0.000"}, time_control(0, 5, 7)},
+     .result = TIMELINE_TIME_CONTROL, .frame = 6, .object = 1, .source_object = 0},
+    {.name = "time_control_before_a_later_refusal", .scene = whole(9),
+     .objects = {{1, 0, 9, "0.000", 0, "100.00", "1"}, time_control(0, 0, 2)},
+     .result = TIMELINE_TIME_CONTROL, .frame = 1, .object = 1, .source_object = 0},
+    {.name = "time_control_after_an_earlier_refusal", .scene = whole(9),
+     .objects = {{1, 0, 2, "0.000"}, {1, 3, 9, "0.100", 0, "100.00", "1"},
+                 time_control(0, 5, 9)},
+     .result = TIMELINE_LOOP, .frame = 4, .object = 1, .source_object = 0,
+     .item = TIMELINE_ITEM_LOOP},
+    // A frame with no video object but a time control: the time control.
+    {.name = "time_control_over_a_gap", .scene = whole(9),
+     .objects = {{1, 0, 4, "0.000"}, time_control(0, 5, 9)},
+     .result = TIMELINE_TIME_CONTROL, .frame = 6, .object = 1, .source_object = 0},
+    {.name = "time_control_outside_the_range", .scene = selected(3, 4),
+     .objects = {{1, 0, 9, "0.000"}, time_control(0, 5, 9), time_control(0, 0, 2)},
+     .result = TIMELINE_DONE, .frames = {3, 4}, .source_object = 0},
+    {.name = "another_video_track", .scene = whole(4), .objects = {with_track(0, 4, "1")},
+     .result = TIMELINE_TRACK, .frame = 1, .object = 0, .source_object = 0,
+     .item = TIMELINE_ITEM_TRACK},
+    {.name = "track_unreadable", .scene = whole(4), .objects = {with_track(0, 4, "one")},
+     .result = TIMELINE_UNREADABLE_ITEM, .frame = 1, .object = 0, .source_object = 0,
+     .item = TIMELINE_ITEM_TRACK},
+    {.name = "no_track_item_is_the_default", .scene = whole(1),
+     .objects = {with_track(0, 1, nullptr)},
+     .result = TIMELINE_DONE, .frames = {0, 1}, .source_object = 0},
+    {.name = "frame_rate_adjusted", .scene = whole(4),
+     .objects = {with_rate_adjustment(0, 4, "1")},
+     .result = TIMELINE_RATE_ADJUSTED, .frame = 1, .object = 0, .source_object = 0,
+     .item = TIMELINE_ITEM_RATE_ADJUSTMENT},
+    {.name = "no_frame_rate_item_is_no_adjustment", .scene = whole(1),
+     .objects = {with_rate_adjustment(0, 1, nullptr)},
+     .result = TIMELINE_DONE, .frames = {0, 1}, .source_object = 0},
     {.name = "object_checked_before_its_file", .scene = whole(9),
      .objects = {{0, 0, 4, "0.000"}, {0, 5, 9, "0.000", 1, "200.00"}},
      .result = TIMELINE_SPEED, .frame = 6, .object = 1, .source_object = 0, .item = TIMELINE_ITEM_SPEED},
@@ -179,7 +251,8 @@ TEST_P(TimelineRule, GivesFramesOrTheFirstRefusal) {
     const RuleCase &c = GetParam();
     std::vector<TIMELINE_OBJECT> objects;
     for (const Object &o : c.objects)
-        objects.push_back({o.start, o.end, o.position, o.speed, o.loop, o.file, o.video});
+        objects.push_back({o.start, o.end, o.position, o.speed, o.loop, o.file, o.track,
+                           o.rate_adjustment, o.video, o.time_control});
     TIMELINE_FRAMES out;
     TIMELINE_RESULT result =
         timeline_source_frames(&c.scene, objects.data(), (int)objects.size(), c.videos.data(),
@@ -218,7 +291,14 @@ TEST(TimelineItemText, Position) {
         {"12.345", TIMELINE_DONE, TIMELINE_ITEM_NONE},
         {"7", TIMELINE_DONE, TIMELINE_ITEM_NONE},
         {"0.000,0.920," RANGE ",0", TIMELINE_DONE, TIMELINE_ITEM_NONE},
-        {"0.000,0.920," RANGE, TIMELINE_DONE, TIMELINE_ITEM_NONE},
+        // Flags, an expression or a curve after the mode change the speed.
+        {"0.000,0.920," RANGE, TIMELINE_RANGE_SPEED, TIMELINE_ITEM_POSITION},
+        {"0.000,0.920," RANGE ",1", TIMELINE_RANGE_SPEED, TIMELINE_ITEM_POSITION},
+        {"0.000,0.920," RANGE ",4", TIMELINE_RANGE_SPEED, TIMELINE_ITEM_POSITION},
+        {"0.000,0.920," RANGE ",8|X*2", TIMELINE_RANGE_SPEED, TIMELINE_ITEM_POSITION},
+        {"0.000,0.920," RANGE ",0|0,0,1,1", TIMELINE_RANGE_SPEED, TIMELINE_ITEM_POSITION},
+        {"0.000,0.920," RANGE ",0,0", TIMELINE_RANGE_SPEED, TIMELINE_ITEM_POSITION},
+        {"0.000,0.920," RANGE ",00", TIMELINE_RANGE_SPEED, TIMELINE_ITEM_POSITION},
         {"0.000,0.500,0.920," RANGE ",0", TIMELINE_POSITION_MOVES, TIMELINE_ITEM_POSITION},
         // A range must play forwards; its two values compare exactly.
         {"5.000,4.999," RANGE ",0", TIMELINE_POSITION_MOVES, TIMELINE_ITEM_POSITION},
@@ -244,18 +324,68 @@ TEST(TimelineItemText, Position) {
         {nullptr, TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_POSITION},
     };
     for (const TextCase &c : cases) {
-        EXACT_DECIMAL start = {};
+        PLAYBACK_POSITION position = {};
         TIMELINE_ITEM item = TIMELINE_ITEM_NONE;
-        TIMELINE_RESULT result = read_start_position(c.text, &start, &item);
+        TIMELINE_RESULT result = read_playback_position(c.text, &position, &item);
         EXPECT_EQ(result, c.result) << shown(c.text);
         EXPECT_EQ(item, c.item) << shown(c.text);
     }
-    EXACT_DECIMAL start = {};
+    PLAYBACK_POSITION position = {};
     TIMELINE_ITEM item;
-    ASSERT_EQ(read_start_position("12.345,13.000," RANGE ",0", &start, &item), TIMELINE_DONE);
-    EXPECT_FALSE(start.negative);
-    EXPECT_EQ(start.mantissa, 12345u);
-    EXPECT_EQ(start.decimals, 3);
+    ASSERT_EQ(read_playback_position("12.345,13.000," RANGE ",0", &position, &item), TIMELINE_DONE);
+    EXPECT_FALSE(position.start.negative);
+    EXPECT_EQ(position.start.mantissa, 12345u);
+    EXPECT_EQ(position.start.decimals, 3);
+    EXPECT_TRUE(position.range);
+    EXPECT_EQ(position.range_end.mantissa, 13000u);
+    ASSERT_EQ(read_playback_position("12.345", &position, &item), TIMELINE_DONE);
+    EXPECT_FALSE(position.range);
+}
+
+struct RangeSpeedCase {
+    const char *position;
+    int64_t frames;  // the object's length
+    int rate, scale;
+    TIMELINE_RESULT result;
+};
+
+// The range's end against the object's length, within a millisecond.
+TEST(TimelineItemText, RangeSpeed) {
+    const RangeSpeedCase cases[] = {
+        {"0.000", 5, 30, 1, TIMELINE_DONE},  // no range: nothing to check
+        // Host-saved projects: start + n / fps, rounded to the millisecond.
+        {"0.000,5.734," RANGE ",0", 172, 30, 1, TIMELINE_DONE},
+        {"18.400,22.000," RANGE ",0", 108, 30, 1, TIMELINE_DONE},
+        {"33.567,38.934," RANGE ",0", 161, 30, 1, TIMELINE_DONE},
+        {"0.000,28.600," RANGE ",0", 1716, 60, 1, TIMELINE_DONE},
+        {"0.000,0.133," RANGE ",0", 5, 30, 1, TIMELINE_DONE},  // one frame less
+        {"0.000,0.166," RANGE ",0", 5, 30, 1, TIMELINE_DONE},
+        {"0.000,0.168," RANGE ",0", 5, 30, 1, TIMELINE_RANGE_SPEED},  // 1.33 ms past
+        {"0.000,0.150," RANGE ",0", 5, 30, 1, TIMELINE_RANGE_SPEED},
+        {"0.000,0.334," RANGE ",0", 5, 30, 1, TIMELINE_RANGE_SPEED},  // speed 200
+        // Exactly a millisecond either way is kept; past it is not.
+        {"0.000,3.001," RANGE ",0", 3, 1, 1, TIMELINE_DONE},
+        {"0.000,1.999," RANGE ",0", 3, 1, 1, TIMELINE_DONE},
+        {"0.000,3.0011," RANGE ",0", 3, 1, 1, TIMELINE_RANGE_SPEED},
+        {"0.000,2.5," RANGE ",0", 3, 1, 1, TIMELINE_RANGE_SPEED},
+        {"0,3," RANGE ",0", 3, 1, 1, TIMELINE_DONE},
+        // 29.97 fps: 1000 frames last 33.3667 s.
+        {"10.010,43.377," RANGE ",0", 1000, 30000, 1001, TIMELINE_DONE},
+        {"10.010,43.344," RANGE ",0", 1000, 30000, 1001, TIMELINE_DONE},
+        {"10.010,43.400," RANGE ",0", 1000, 30000, 1001, TIMELINE_RANGE_SPEED},
+        // Long objects and large values, exactly.
+        {"0.000,71582788.233," RANGE ",0", 2147483647, 30, 1, TIMELINE_DONE},
+        {"0.000000001,999999999.000000000," RANGE ",0", 3, 1, 1, TIMELINE_RANGE_SPEED},
+        {"0.000,999999999999999999," RANGE ",0", 3, 1, 1, TIMELINE_RANGE_SPEED},
+    };
+    for (const RangeSpeedCase &c : cases) {
+        PLAYBACK_POSITION position = {};
+        TIMELINE_ITEM item;
+        ASSERT_EQ(read_playback_position(c.position, &position, &item), TIMELINE_DONE)
+            << c.position;
+        EXPECT_EQ(check_range_speed(&position, c.frames, c.rate, c.scale), c.result)
+            << c.position << " over " << c.frames << " frames at " << c.rate << "/" << c.scale;
+    }
 }
 
 TEST(TimelineItemText, SpeedLoopAndPath) {
@@ -306,6 +436,32 @@ TEST(TimelineItemText, SpeedLoopAndPath) {
         {"", TIMELINE_PATH_RELATIVE, TIMELINE_ITEM_FILE},
         {nullptr, TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_FILE},
     };
+    const TextCase tracks[] = {
+        {"0", TIMELINE_DONE, TIMELINE_ITEM_NONE},
+        {nullptr, TIMELINE_DONE, TIMELINE_ITEM_NONE},
+        {"1", TIMELINE_TRACK, TIMELINE_ITEM_TRACK},
+        {"12", TIMELINE_TRACK, TIMELINE_ITEM_TRACK},
+        {"01", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_TRACK},
+        {"-1", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_TRACK},
+        {"", TIMELINE_UNREADABLE_ITEM, TIMELINE_ITEM_TRACK},
+    };
+    for (const TextCase &c : tracks) {
+        TIMELINE_ITEM item = TIMELINE_ITEM_NONE;
+        EXPECT_EQ(check_default_track(c.text, &item), c.result) << shown(c.text);
+        EXPECT_EQ(item, c.item) << shown(c.text);
+    }
+    const TextCase adjustments[] = {
+        {"0", TIMELINE_DONE, TIMELINE_ITEM_NONE},
+        {nullptr, TIMELINE_DONE, TIMELINE_ITEM_NONE},
+        {"1", TIMELINE_RATE_ADJUSTED, TIMELINE_ITEM_RATE_ADJUSTMENT},
+        {"2", TIMELINE_RATE_ADJUSTED, TIMELINE_ITEM_RATE_ADJUSTMENT},
+        {"", TIMELINE_RATE_ADJUSTED, TIMELINE_ITEM_RATE_ADJUSTMENT},
+    };
+    for (const TextCase &c : adjustments) {
+        TIMELINE_ITEM item = TIMELINE_ITEM_NONE;
+        EXPECT_EQ(check_no_rate_adjustment(c.text, &item), c.result) << shown(c.text);
+        EXPECT_EQ(item, c.item) << shown(c.text);
+    }
     for (const TextCase &c : paths) {
         TIMELINE_ITEM item = TIMELINE_ITEM_NONE;
         TIMELINE_RESULT result = check_absolute_path(c.text, &item);
@@ -351,11 +507,12 @@ TEST(TimelineSourceStart, ExactFrameOrRefusal) {
         {"-0.033", 30, 1, TIMELINE_OUT_OF_SOURCE, 0},
     };
     for (const StartCase &c : cases) {
-        EXACT_DECIMAL start = {};
+        PLAYBACK_POSITION position = {};
         TIMELINE_ITEM item;
-        ASSERT_EQ(read_start_position(c.position, &start, &item), TIMELINE_DONE) << c.position;
+        ASSERT_EQ(read_playback_position(c.position, &position, &item), TIMELINE_DONE)
+            << c.position;
         int64_t frame = -1;
-        EXPECT_EQ(source_start_frame(&start, c.rate, c.scale, &frame), c.result)
+        EXPECT_EQ(source_start_frame(&position.start, c.rate, c.scale, &frame), c.result)
             << c.position << " at " << c.rate << "/" << c.scale;
         if (c.result == TIMELINE_DONE) {
             EXPECT_EQ(frame, c.frame) << c.position;

@@ -10,32 +10,40 @@ static const char range_mode[] = "\xE5\x86\x8D\xE7\x94\x9F\xE7\xAF\x84\xE5\x9B\x
 static const int max_digits = 18;   // below 10^18: fits 64 bits with room
 static const int max_decimals = 9;  // 10^9 times a 31-bit scale fits 64 bits
 
-bool read_exact_decimal(const char *begin, const char *end, EXACT_DECIMAL *number) {
-    const char *p = begin;
-    number->negative = p < end && *p == '-';
+// The end of the comma-separated field that starts at p.
+static const char *field_end(const char *p) {
+    while (*p && *p != ',') ++p;
+    return p;
+}
+
+static bool ends_field(char c) { return c == ',' || c == '\0'; }
+
+bool read_decimal_field(const char *text, EXACT_DECIMAL *number, const char **end) {
+    const char *p = text;
+    number->negative = *p == '-';
     if (number->negative) ++p;
-    number->mantissa = 0;
-    number->decimals = 0;
-    int digits = 0;
-    bool point = false;
-    bool digit_before_point = false;
-    for (; p < end; ++p) {
-        if (*p == '.' && !point) {
-            // "12." and ".5" are not the host's form: a digit on each side.
-            if (!digit_before_point) return false;
-            point = true;
-            continue;
-        }
-        if (*p < '0' || *p > '9') return false;
-        if (++digits > max_digits) return false;
-        number->mantissa = number->mantissa * 10 + (uint64_t)(*p - '0');
-        if (point) {
-            if (++number->decimals > max_decimals) return false;
-        } else {
-            digit_before_point = true;
-        }
+    // Whole part: at least one digit; then, after a point, at least one.
+    uint64_t mantissa = 0;
+    const char *whole = p;
+    while ((unsigned)(*p - '0') <= 9) mantissa = mantissa * 10 + (uint64_t)(*p++ - '0');
+    int digits = (int)(p - whole);
+    int decimals = 0;
+    bool valid = digits > 0 && digits <= max_digits;
+    if (valid && *p == '.') {
+        // "12." and ".5" are not the host's form: a digit on each side.
+        const char *fraction = ++p;
+        while ((unsigned)(*p - '0') <= 9) mantissa = mantissa * 10 + (uint64_t)(*p++ - '0');
+        decimals = (int)(p - fraction);
+        valid = decimals > 0 && decimals <= max_decimals && digits + decimals <= max_digits;
     }
-    return digit_before_point && (!point || number->decimals > 0);
+    if (!ends_field(*p)) {
+        valid = false;
+        p = field_end(p);
+    }
+    *end = p;
+    number->mantissa = mantissa;
+    number->decimals = decimals;
+    return valid;
 }
 
 // -1, 0 or 1 as |a| is below, equal to or above |b|.
@@ -62,18 +70,17 @@ static bool is_above(const EXACT_DECIMAL *a, const EXACT_DECIMAL *b) {
     return sign_a * compare_magnitudes(a, b) > 0;
 }
 
-// The end of the comma-separated field that starts at p.
-static const char *field_end(const char *p) {
-    const char *comma = strchr(p, ',');
-    return comma ? comma : p + strlen(p);
-}
+// The text "0": how the host writes a checkbox or a choice that is off.
+static bool is_zero(const char *text) { return text[0] == '0' && text[1] == '\0'; }
 
-TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
-                                    TIMELINE_ITEM *item) {
+TIMELINE_RESULT read_playback_position(const char *text, PLAYBACK_POSITION *position,
+                                       TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_POSITION;
+    position->range = false;
+    EXACT_DECIMAL *start = &position->start;
     if (!text) return TIMELINE_UNREADABLE_ITEM;
-    const char *end = field_end(text);
-    if (!read_exact_decimal(text, end, start)) return TIMELINE_UNREADABLE_ITEM;
+    const char *end = nullptr;
+    if (!read_decimal_field(text, start, &end)) return TIMELINE_UNREADABLE_ITEM;
     if (*end == '\0') {  // one value: no movement
         *item = TIMELINE_ITEM_NONE;
         return TIMELINE_DONE;
@@ -84,31 +91,45 @@ TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
     int values = 1;
     const char *p = end + 1;
     EXACT_DECIMAL value, last_value = *start;
+    const size_t mode_bytes = sizeof range_mode - 1;
     for (;;) {
-        end = field_end(p);
-        if (!read_exact_decimal(p, end, &value)) break;
+        // The range mode's name, found without reading it as a number.
+        if (strncmp(p, range_mode, mode_bytes) == 0 && ends_field(p[mode_bytes])) {
+            end = p + mode_bytes;
+            break;
+        }
+        if (!read_decimal_field(p, &value, &end)) break;
         last_value = value;
         ++values;
         if (*end == '\0') return TIMELINE_UNREADABLE_ITEM;  // numbers and no movement
         p = end + 1;
     }
     if (end == p) return TIMELINE_UNREADABLE_ITEM;  // no movement name
-    bool range = (size_t)(end - p) == strlen(range_mode) &&
-                 memcmp(p, range_mode, strlen(range_mode)) == 0;
+    bool range = (size_t)(end - p) == mode_bytes && memcmp(p, range_mode, mode_bytes) == 0;
     if (!range || values != 2) return TIMELINE_POSITION_MOVES;
     // A range that ends where it starts or before stands still or plays
     // backwards, whatever its second value means otherwise.
     if (!is_above(&last_value, start)) return TIMELINE_POSITION_MOVES;
+    // The flags (easing, 参照式) and anything after a "|" (an expression,
+    // a time curve) change the speed along the range.
+    if (end[0] != ',' || !is_zero(end + 1)) return TIMELINE_RANGE_SPEED;
+    position->range = true;
+    position->range_end = last_value;
     *item = TIMELINE_ITEM_NONE;
     return TIMELINE_DONE;
 }
 
 TIMELINE_RESULT check_normal_speed(const char *text, TIMELINE_ITEM *item) {
+    *item = TIMELINE_ITEM_NONE;
+    // As the host writes it, without the general reading.
+    if (text && text[0] == '1' && text[1] == '0' && text[2] == '0' && text[3] == '.' &&
+        text[4] == '0' && text[5] == '0' && text[6] == '\0')
+        return TIMELINE_DONE;
     *item = TIMELINE_ITEM_SPEED;
     if (!text) return TIMELINE_UNREADABLE_ITEM;
-    const char *end = field_end(text);
+    const char *end = nullptr;
     EXACT_DECIMAL speed;
-    if (!read_exact_decimal(text, end, &speed)) return TIMELINE_UNREADABLE_ITEM;
+    if (!read_decimal_field(text, &speed, &end)) return TIMELINE_UNREADABLE_ITEM;
     if (*end != '\0') return TIMELINE_SPEED;  // a moving speed
     uint64_t hundred = 100;
     for (int i = 0; i < speed.decimals; ++i) hundred *= 10;
@@ -120,8 +141,32 @@ TIMELINE_RESULT check_normal_speed(const char *text, TIMELINE_ITEM *item) {
 TIMELINE_RESULT check_loop_off(const char *text, TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_LOOP;
     if (!text) return TIMELINE_UNREADABLE_ITEM;
-    if (strcmp(text, "1") == 0) return TIMELINE_LOOP;
-    if (strcmp(text, "0") != 0) return TIMELINE_UNREADABLE_ITEM;
+    if (text[0] == '1' && text[1] == '\0') return TIMELINE_LOOP;
+    if (!is_zero(text)) return TIMELINE_UNREADABLE_ITEM;
+    *item = TIMELINE_ITEM_NONE;
+    return TIMELINE_DONE;
+}
+
+// A whole number as the host writes one: digits, no sign, no leading zero.
+static bool is_whole_number(const char *text) {
+    if (text[0] < '0' || text[0] > '9' || (text[0] == '0' && text[1] != '\0')) return false;
+    for (const char *p = text; *p; ++p)
+        if (*p < '0' || *p > '9') return false;
+    return true;
+}
+
+TIMELINE_RESULT check_default_track(const char *text, TIMELINE_ITEM *item) {
+    *item = TIMELINE_ITEM_TRACK;
+    if (text && !is_zero(text))
+        return is_whole_number(text) ? TIMELINE_TRACK : TIMELINE_UNREADABLE_ITEM;
+    *item = TIMELINE_ITEM_NONE;
+    return TIMELINE_DONE;
+}
+
+TIMELINE_RESULT check_no_rate_adjustment(const char *text, TIMELINE_ITEM *item) {
+    *item = TIMELINE_ITEM_RATE_ADJUSTMENT;
+    // Its values are not published: whatever is not "0" is some adjustment.
+    if (text && !is_zero(text)) return TIMELINE_RATE_ADJUSTED;
     *item = TIMELINE_ITEM_NONE;
     return TIMELINE_DONE;
 }

@@ -15,22 +15,36 @@ struct EXACT_DECIMAL {
     int decimals;       // 0..9
 };
 
-// Reads [begin, end) as -?digits(.digits)?, with at most 18 digits and 9
-// decimals. False for anything else.
-bool read_exact_decimal(const char *begin, const char *end, EXACT_DECIMAL *number);
+// A playback position: its first value and, in the range mode (再生範囲),
+// the second.
+struct PLAYBACK_POSITION {
+    EXACT_DECIMAL start;      // the source time of the object's first frame
+    bool range;               // the range mode, over one section
+    EXACT_DECIMAL range_end;  // set when range
+};
+
+// Reads the comma-separated field at text as -?digits(.digits)?, with at
+// most 18 digits and 9 decimals; *end gets the field's end (its comma or
+// the text's NUL) in every case. False for anything else.
+bool read_decimal_field(const char *text, EXACT_DECIMAL *number, const char **end);
 
 // The checks below return TIMELINE_DONE when the item passes (*item set to
 // TIMELINE_ITEM_NONE), otherwise the refusal with *item naming the item.
 
 // Playback position: one value, or the range mode with exactly its two
-// values, the second above the first; *start gets the first value (the
-// source time of the object's first frame, in seconds).
-TIMELINE_RESULT read_start_position(const char *text, EXACT_DECIMAL *start,
-                                    TIMELINE_ITEM *item);
+// values, the second above the first, and its flags field 0 with nothing
+// after it (no easing, no expression, no curve: TIMELINE_RANGE_SPEED).
+TIMELINE_RESULT read_playback_position(const char *text, PLAYBACK_POSITION *position,
+                                       TIMELINE_ITEM *item);
 // Playback speed: the single value 100.
 TIMELINE_RESULT check_normal_speed(const char *text, TIMELINE_ITEM *item);
 // Loop playback: off ("0").
 TIMELINE_RESULT check_loop_off(const char *text, TIMELINE_ITEM *item);
+// Video track: the default one, "0" (null: the host has no such item).
+TIMELINE_RESULT check_default_track(const char *text, TIMELINE_ITEM *item);
+// Frame-rate adjustment (fps調整): off, "0" (null: the host has no such
+// item).
+TIMELINE_RESULT check_no_rate_adjustment(const char *text, TIMELINE_ITEM *item);
 // The file path: absolute (drive letter or UNC), no host path variable.
 TIMELINE_RESULT check_absolute_path(const char *text, TIMELINE_ITEM *item);
 

@@ -1,60 +1,30 @@
-// The source frame a playback position names. Products reach 2^91, past
-// 64 bits; a pair of 64-bit halves carries them in both 32- and 64-bit
-// builds without a compiler's 128-bit type.
+// The source frame a playback position names, and whether a range plays at
+// normal speed. Products reach 2^95, past 64 bits.
 #include "common/aviutl2/rule/source_start.h"
+
+#include "common/aviutl2/rule/wide_number.h"
 
 namespace {
 
-struct WIDE {
-    uint64_t high, low;
-};
-
-WIDE multiply(uint64_t a, uint64_t b) {
-    uint64_t a_low = a & 0xFFFFFFFF, a_high = a >> 32;
-    uint64_t b_low = b & 0xFFFFFFFF, b_high = b >> 32;
-    uint64_t low_low = a_low * b_low;
-    uint64_t high_low = a_high * b_low;
-    uint64_t low_high = a_low * b_high;
-    uint64_t middle = (low_low >> 32) + (high_low & 0xFFFFFFFF) + (low_high & 0xFFFFFFFF);
-    WIDE product;
-    product.low = (middle << 32) | (low_low & 0xFFFFFFFF);
-    product.high = a_high * b_high + (high_low >> 32) + (low_high >> 32) + (middle >> 32);
-    return product;
+// 10^n for n from 0 to 9, the decimals an exact decimal may have.
+uint64_t power_of_ten(int n) {
+    static const uint64_t powers[] = {1,       10,       100,       1000,       10000,
+                                      100000,  1000000,  10000000,  100000000,  1000000000};
+    return powers[n];
 }
-
-// n / d and n % d (d above 0), one bit at a time.
-WIDE divide(WIDE n, uint64_t d, uint64_t *remainder) {
-    WIDE quotient = {0, 0};
-    uint64_t r = 0;
-    for (int bit = 127; bit >= 0; --bit) {
-        uint64_t next = bit >= 64 ? (n.high >> (bit - 64)) & 1 : (n.low >> bit) & 1;
-        bool carry = (r >> 63) != 0;  // r * 2 passes 64 bits: it is above d
-        r = (r << 1) | next;
-        if (carry || r >= d) {
-            r -= d;
-            if (bit >= 64) quotient.high |= (uint64_t)1 << (bit - 64);
-            else quotient.low |= (uint64_t)1 << bit;
-        }
-    }
-    *remainder = r;
-    return quotient;
-}
-
-bool less(WIDE a, uint64_t b) { return a.high == 0 && a.low < b; }
 
 }  // namespace
 
 TIMELINE_RESULT source_start_frame(const EXACT_DECIMAL *start, int rate, int scale,
                                    int64_t *frame) {
     if (start->negative && start->mantissa != 0) return TIMELINE_OUT_OF_SOURCE;
-    uint64_t unit = 1;  // 10^decimals
-    for (int i = 0; i < start->decimals; ++i) unit *= 10;
+    uint64_t unit = power_of_ten(start->decimals);
     // start * rate / scale = n / d frames, n = mantissa * rate,
     // d = unit * scale; q and r from n = q * d + r.
-    WIDE n = multiply(start->mantissa, (uint64_t)rate);
+    WIDE_NUMBER n = wide_multiply(start->mantissa, (uint64_t)rate);
     uint64_t d = unit * (uint64_t)scale;
     uint64_t r = 0;
-    WIDE q = divide(n, d, &r);
+    WIDE_NUMBER q = wide_divide(n, d, &r);
     // The nearest frame start is r (below) or d - r (above) away; the
     // other one lies on the far side. In seconds a distance x is
     // x / (unit * rate), within a millisecond when 1000 x < unit * rate.
@@ -62,11 +32,65 @@ TIMELINE_RESULT source_start_frame(const EXACT_DECIMAL *start, int rate, int sca
     uint64_t near = up ? d - r : r;
     uint64_t far = d - near;
     uint64_t window = unit * (uint64_t)rate;
-    if (!less(multiply(near, 1000), window) || less(multiply(far, 1000), window))
-        return TIMELINE_BETWEEN_FRAMES;
+    bool within = d <= UINT64_MAX / 1000  // then neither product passes 64 bits
+                      ? near * 1000 < window && far * 1000 >= window
+                      : wide_below(wide_multiply(near, 1000), window) &&
+                            !wide_below(wide_multiply(far, 1000), window);
+    if (!within) return TIMELINE_BETWEEN_FRAMES;
     if (q.high != 0 || q.low > (uint64_t)max_source_frame ||
         q.low + (up ? 1 : 0) > (uint64_t)max_source_frame)
         return TIMELINE_OUT_OF_SOURCE;
     *frame = (int64_t)q.low + (up ? 1 : 0);
     return TIMELINE_DONE;
+}
+
+namespace {
+
+// value * 10^(decimals - value's decimals) into *aligned; false when it
+// passes 64 bits.
+bool align(const EXACT_DECIMAL *value, int decimals, uint64_t *aligned) {
+    uint64_t v = value->mantissa;
+    for (int i = value->decimals; i < decimals; ++i) {
+        if (v > UINT64_MAX / 10) return false;
+        v *= 10;
+    }
+    *aligned = v;
+    return true;
+}
+
+// Whether end - start lies within tolerance of frames * scale / rate
+// seconds, all in units of 10^-decimals seconds: |difference * rate -
+// frames * scale * 10^decimals| <= tolerance * rate.
+bool lasts_frames(uint64_t difference, uint64_t unit, uint64_t tolerance, int64_t frames,
+                  int rate, int scale) {
+    if (frames < 0) return false;
+    WIDE_NUMBER played = wide_multiply(difference, (uint64_t)rate);
+    WIDE_NUMBER expected = wide_multiply((uint64_t)frames * (uint64_t)scale, unit);
+    WIDE_NUMBER gap = wide_compare(played, expected) >= 0 ? wide_subtract(played, expected)
+                                                          : wide_subtract(expected, played);
+    return wide_compare(gap, wide_multiply(tolerance, (uint64_t)rate)) <= 0;
+}
+
+}  // namespace
+
+TIMELINE_RESULT check_range_speed(const PLAYBACK_POSITION *position, int64_t frames, int rate,
+                                  int scale) {
+    if (!position->range) return TIMELINE_DONE;
+    const EXACT_DECIMAL *start = &position->start, *end = &position->range_end;
+    // Only a start at or past 0 reaches here, and the end lies above it.
+    if (end->negative || (start->negative && start->mantissa != 0)) return TIMELINE_RANGE_SPEED;
+    int decimals = start->decimals > end->decimals ? start->decimals : end->decimals;
+    if (decimals < 3) decimals = 3;  // a millisecond must be a whole unit
+    uint64_t unit = power_of_ten(decimals), tolerance = power_of_ten(decimals - 3);
+    uint64_t a = 0, b = 0;
+    // Times past 10^10 seconds play no video at normal speed.
+    if (!align(start, decimals, &a) || !align(end, decimals, &b) || b <= a)
+        return TIMELINE_RANGE_SPEED;
+    // The host writes the end as start + frames / fps, rounded to the
+    // millisecond; a writer that counts to the last frame's start gives one
+    // frame less. Either, within a millisecond each way, is speed 100.
+    if (lasts_frames(b - a, unit, tolerance, frames, rate, scale) ||
+        lasts_frames(b - a, unit, tolerance, frames - 1, rate, scale))
+        return TIMELINE_DONE;
+    return TIMELINE_RANGE_SPEED;
 }

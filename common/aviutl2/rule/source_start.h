@@ -19,4 +19,12 @@ static const int64_t max_source_frame = 16777215;
 // max_source_frame.
 TIMELINE_RESULT source_start_frame(const EXACT_DECIMAL *start, int rate, int scale, int64_t *frame);
 
+// A range position (再生範囲) plays the source at speed 100 only when its
+// end lies frames * scale / rate seconds past its start (the object's
+// length at the source's rate), or one frame less, within a millisecond
+// either way. TIMELINE_DONE for that or for a position without a range,
+// TIMELINE_RANGE_SPEED otherwise. frames: the object's length in frames.
+TIMELINE_RESULT check_range_speed(const PLAYBACK_POSITION *position, int64_t frames, int rate,
+                                  int scale);
+
 #endif

@@ -13,10 +13,10 @@ namespace {
 
 // An object covering part of the range.
 struct COVER {
-    int first;           // its first frame in the range
-    int index;           // into objects
-    int last;            // the last frame it alone covers, set by the sweep
-    int64_t base;        // the source frame its start frame shows
+    int first;        // its first frame in the range
+    int index;        // into objects
+    int last;         // the last frame it alone covers, set by the sweep
+    uint32_t source;  // the source frame its first frame shows, set by the sweep
 };
 
 int by_first_frame(const void *a, const void *b) {
@@ -42,8 +42,10 @@ TIMELINE_RESULT check_object(const TIMELINE_OBJECT *object, const TIMELINE_SCENE
                              int64_t *source_last, TIMELINE_ITEM *item) {
     TIMELINE_RESULT result = check_normal_speed(object->speed, item);
     if (result == TIMELINE_DONE) result = check_loop_off(object->loop, item);
-    EXACT_DECIMAL start = {};
-    if (result == TIMELINE_DONE) result = read_start_position(object->position, &start, item);
+    if (result == TIMELINE_DONE) result = check_default_track(object->track, item);
+    if (result == TIMELINE_DONE) result = check_no_rate_adjustment(object->rate_adjustment, item);
+    PLAYBACK_POSITION position = {};
+    if (result == TIMELINE_DONE) result = read_playback_position(object->position, &position, item);
     if (result == TIMELINE_DONE) result = check_absolute_path(object->file, item);
     if (result != TIMELINE_DONE) return result;
     if (object->video < 0 || object->video >= video_count) return TIMELINE_NO_VIDEO_INFO;
@@ -54,7 +56,12 @@ TIMELINE_RESULT check_object(const TIMELINE_OBJECT *object, const TIMELINE_SCENE
         return TIMELINE_RATE_MISMATCH;
     *source_last = (int64_t)video->frame_num - 1;
     if (*source_last > max_source_frame) *source_last = max_source_frame;
-    return source_start_frame(&start, video->rate, video->scale, base);
+    result = source_start_frame(&position.start, video->rate, video->scale, base);
+    if (result != TIMELINE_DONE) return result;
+    int64_t length = (int64_t)object->end - object->start + 1;
+    result = check_range_speed(&position, length, video->rate, video->scale);
+    if (result != TIMELINE_DONE) *item = TIMELINE_ITEM_POSITION;
+    return result;
 }
 
 // The two lowest object indexes covering frame, for an overlap.
@@ -62,18 +69,23 @@ void covering_pair(const TIMELINE_OBJECT *objects, int object_count, int64_t fra
                    int *object, int *other_object) {
     *object = *other_object = -1;
     for (int i = 0; i < object_count && *other_object < 0; ++i) {
-        if (objects[i].start > frame || objects[i].end < frame) continue;
+        if (objects[i].time_control || objects[i].start > frame || objects[i].end < frame)
+            continue;
         if (*object < 0) *object = i;
         else *other_object = i;
     }
 }
 
-}  // namespace
-
-TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
-                                       const TIMELINE_OBJECT *objects, int object_count,
-                                       const TIMELINE_VIDEO *videos, int video_count,
-                                       TIMELINE_FRAMES *out) {
+// The rule for the video objects alone: the frames, or the first refusal.
+// Also finds the first frame of the range a time control object covers
+// (*time_control_frame, past the range when none) and that object.
+TIMELINE_RESULT sweep_video_objects(const TIMELINE_SCENE *scene,
+                                    const TIMELINE_OBJECT *objects, int object_count,
+                                    const TIMELINE_VIDEO *videos, int video_count,
+                                    TIMELINE_FRAMES *out, int64_t *time_control_frame,
+                                    int *time_control_object) {
+    *time_control_frame = INT64_MAX;
+    *time_control_object = -1;
     *out = TIMELINE_FRAMES{};
     out->source_object = out->object = out->other_object = -1;
     if (scene->select_start >= 0 && scene->select_end >= 0) {
@@ -87,27 +99,39 @@ TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
     }
     const int first = out->first, last = out->last;
 
-    int cover_count = 0;
-    for (int i = 0; i < object_count; ++i)
-        if (objects[i].start <= last && objects[i].end >= first &&
-            objects[i].start <= objects[i].end)
-            ++cover_count;
-    if (cover_count == 0)
-        return refuse(out, TIMELINE_NO_OBJECT, first, -1, -1, TIMELINE_ITEM_NONE);
-    if ((size_t)cover_count > SIZE_MAX / sizeof(COVER)) return TIMELINE_NO_MEMORY;
-    COVER *covers = (COVER *)malloc((size_t)cover_count * sizeof(COVER));
+    // One pass over the objects: a large timeline's records pass through
+    // the cache once before the sweep.
+    if (object_count <= 0) return refuse(out, TIMELINE_NO_OBJECT, first, -1, -1, TIMELINE_ITEM_NONE);
+    if ((size_t)object_count > SIZE_MAX / sizeof(COVER)) return TIMELINE_NO_MEMORY;
+    COVER *covers = (COVER *)malloc((size_t)object_count * sizeof(COVER));
     if (!covers) return TIMELINE_NO_MEMORY;
     int n = 0;
     for (int i = 0; i < object_count; ++i) {
         const TIMELINE_OBJECT *o = &objects[i];
         if (o->start > last || o->end < first || o->start > o->end) continue;
-        covers[n].first = o->start > first ? o->start : first;
+        int from = o->start > first ? o->start : first;
+        if (o->time_control) {
+            if (from < *time_control_frame) {
+                *time_control_frame = from;
+                *time_control_object = i;
+            }
+            continue;
+        }
+        covers[n].first = from;
         covers[n].index = i;
         covers[n].last = -1;
-        covers[n].base = 0;
+        covers[n].source = 0;
         ++n;
     }
-    qsort(covers, (size_t)n, sizeof(COVER), by_first_frame);
+    if (n == 0) {
+        free(covers);
+        return refuse(out, TIMELINE_NO_OBJECT, first, -1, -1, TIMELINE_ITEM_NONE);
+    }
+    // The host gives each layer's objects in frame order: one layer's walk
+    // is sorted already.
+    bool sorted = true;
+    for (int i = 1; i < n && sorted; ++i) sorted = by_first_frame(&covers[i - 1], &covers[i]) < 0;
+    if (!sorted) qsort(covers, (size_t)n, sizeof(COVER), by_first_frame);
 
     // Each cover starts where the one before it ended: earlier is a second
     // object on a frame, later a frame with none.
@@ -126,12 +150,11 @@ TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
         if (alone_last >= frame) {
             if (frame == first) out->source_object = cover->index;
             TIMELINE_ITEM item = TIMELINE_ITEM_NONE;
-            int64_t source_last = 0;
-            result = check_object(o, scene, videos, video_count, &cover->base, &source_last,
-                                  &item);
+            int64_t base = 0, source_last = 0;
+            result = check_object(o, scene, videos, video_count, &base, &source_last, &item);
             // Source frames rise with the frames: the first one past the
             // file's end is the first refused.
-            int64_t past = o->start + (source_last - cover->base) + 1;
+            int64_t past = o->start + (source_last - base) + 1;
             if (past < frame) past = frame;
             if (result != TIMELINE_DONE)
                 refuse(out, result, frame, cover->index, -1, item);
@@ -142,6 +165,7 @@ TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
                 result = refuse(out, TIMELINE_OUT_OF_SOURCE, past, cover->index, -1,
                                 TIMELINE_ITEM_NONE);
             cover->last = (int)alone_last;
+            cover->source = (uint32_t)(base + (cover->first - o->start));
         }
         if (result == TIMELINE_DONE && overlap) {
             int object = -1, other_object = -1;
@@ -170,11 +194,30 @@ TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
     }
     for (int i = 0; i < n; ++i) {
         const COVER *cover = &covers[i];
-        int64_t start = objects[cover->index].start;
-        for (int64_t f = cover->first; f <= cover->last; ++f)
-            video[f - first] = (uint32_t)(cover->base + (f - start));
+        uint32_t *out = video + (cover->first - first);
+        int count = cover->last - cover->first + 1;
+        for (int k = 0; k < count; ++k) out[k] = cover->source + (uint32_t)k;
     }
     free(covers);
     out->video = video;
     return TIMELINE_DONE;
+}
+
+}  // namespace
+
+TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
+                                       const TIMELINE_OBJECT *objects, int object_count,
+                                       const TIMELINE_VIDEO *videos, int video_count,
+                                       TIMELINE_FRAMES *out) {
+    int64_t frame = 0;
+    int object = -1;
+    TIMELINE_RESULT result = sweep_video_objects(scene, objects, object_count, videos,
+                                                 video_count, out, &frame, &object);
+    if (result == TIMELINE_NO_FRAMES || result == TIMELINE_NO_MEMORY) return result;
+    // A time control object decides what the frames from its first one on
+    // show: it comes before any refusal there or later.
+    if (object < 0 || (result != TIMELINE_DONE && out->frame - 1 < frame)) return result;
+    free(out->video);
+    out->video = nullptr;
+    return refuse(out, TIMELINE_TIME_CONTROL, frame, object, -1, TIMELINE_ITEM_NONE);
 }

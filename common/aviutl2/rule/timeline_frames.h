@@ -29,10 +29,11 @@ struct TIMELINE_VIDEO {
     int frame_num;  // source frame count
 };
 
-// One object with a video-file effect on a shown layer (the glue leaves
-// every other object out). The texts are the item values exactly as the
-// host returns them (UTF-8, NUL-terminated, owned by the caller for the
-// length of the call); null when the host gave none.
+// One object on a shown layer that has a video-file effect, or that is a
+// time control (the glue leaves every other object out). The texts are
+// the item values exactly as the host returns them (UTF-8, NUL-terminated,
+// owned by the caller for the length of the call); null when the host gave
+// none.
 struct TIMELINE_OBJECT {
     int start;             // first timeline frame, 0-based
     int end;               // last timeline frame, inclusive
@@ -40,10 +41,16 @@ struct TIMELINE_OBJECT {
     const char *speed;     // playback speed in percent: "100.00"
     const char *loop;      // loop playback checkbox: "0" or "1"
     const char *file;      // the file path, verbatim
+    const char *track;     // video track (トラック): "0" for the default one
+    const char *rate_adjustment;  // fps調整: "0" or absent when off
     // Index into the videos array. Objects whose files are the same file
     // (compared by file identity) carry the same index; -1 when the host
     // could not give the file's video info.
     int video;
+    // A time control object (時間制御(オブジェクト)): it changes which
+    // source frames the layers below it show. Its texts and video are not
+    // read.
+    bool time_control;
 };
 
 // The outcome of timeline_source_frames.
@@ -70,10 +77,12 @@ struct TIMELINE_FRAMES {
 // Finds the source frame of every frame of the range (the selection, in
 // either direction, or the whole timeline 0..frame_max when nothing is
 // selected) from the objects in any order, and refuses at the first frame,
-// in timeline order, that breaks the rule. At a frame the checks go: no
-// object, two or more; then the one object's speed, loop, position, path,
-// video info, frame rate, start position; then its file against the first
-// frame's; then the source frame against the file's end. Source frame of
+// in timeline order, that breaks the rule. At a frame the checks go: a
+// time control object over it; no video object, two or more; then the one
+// object's speed, loop, track, frame-rate adjustment, position, path,
+// video info, frame rate, start position, range speed; then its file
+// against the first frame's; then the source frame against the file's
+// end. Source frame of
 // frame f in an object starting at S: the frame named by the position,
 // plus f - S. Objects and frames outside the range are never judged. Fills
 // *out in every case; on anything but TIMELINE_DONE nothing is left

@@ -21,16 +21,23 @@ enum TIMELINE_RESULT {
     TIMELINE_BETWEEN_FRAMES,    // the playback position names no single source frame
     TIMELINE_OUT_OF_SOURCE,     // a source frame lies outside the file (or past 16777215)
     TIMELINE_MIXED_SOURCES,     // a frame shows another file than the range's first frame
+    TIMELINE_RANGE_SPEED,       // a range position (再生範囲) that does not play at speed 100
+    TIMELINE_TIME_CONTROL,      // a time control object overlaps the range
+    TIMELINE_TRACK,             // the object plays a video track other than the default one
+    TIMELINE_RATE_ADJUSTED,     // the object adjusts the file's frame rate (fps調整)
 };
 
 // The item a refusal concerns: set for TIMELINE_UNREADABLE_ITEM, _SPEED,
-// _LOOP, _POSITION_MOVES and _PATH_*; TIMELINE_ITEM_NONE for the others.
+// _LOOP, _POSITION_MOVES, _RANGE_SPEED, _PATH_*, _TRACK and
+// _RATE_ADJUSTED; TIMELINE_ITEM_NONE for the others.
 enum TIMELINE_ITEM {
     TIMELINE_ITEM_NONE,
     TIMELINE_ITEM_POSITION,
     TIMELINE_ITEM_SPEED,
     TIMELINE_ITEM_LOOP,
     TIMELINE_ITEM_FILE,
+    TIMELINE_ITEM_TRACK,
+    TIMELINE_ITEM_RATE_ADJUSTMENT,
 };
 
 #endif
