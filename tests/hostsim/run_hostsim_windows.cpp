@@ -2,6 +2,8 @@
 // the child runs in the same Wine session as the test.
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include "tests/hostsim/run_hostsim.h"
 #include "tests/support/test_files.h"
 
@@ -84,9 +86,15 @@ HostsimResult run_program(const std::string &program_dos, const std::string &fol
     for (HANDLE h : {in, out, err})
         if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
     if (!started) return result;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    if (GetExitCodeProcess(process.hProcess, &code)) result.status = (int)code;
+    if (WaitForSingleObject(process.hProcess, hostsim_patience_seconds * 1000) == WAIT_OBJECT_0) {
+        DWORD code = 0;
+        if (GetExitCodeProcess(process.hProcess, &code)) result.status = (int)code;
+    } else {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, hostsim_patience_seconds * 1000);
+        ADD_FAILURE() << program_dos << " did not end within " << hostsim_patience_seconds
+                      << " s and was killed";
+    }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     result.out = read_file(folder + "hostsim.out");
