@@ -4,7 +4,8 @@
 # session shares, so that `ctest -j` never runs two of them at once (the
 # native lane's stand-in clipboard is per process, and takes the same rule).
 
-# The slowest test takes about TODO s on a loaded 2-core machine.
+# The slowest test takes about 35 s on a loaded 2-core machine (the first
+# case under Wine, which starts the Wine session): 300 s is far above it.
 set(TEST_TIMEOUT 300)
 
 # test_limit_properties(VAR USES_CLIPBOARD): VAR is set to the test

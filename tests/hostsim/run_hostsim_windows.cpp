@@ -17,7 +17,7 @@ std::wstring wide_of(UINT code_page, const std::string &text) {
 }
 
 // One argument as CommandLineToArgvW reads it back.
-std::wstring quoted(const std::wstring &argument) {
+std::wstring quoted_argument(const std::wstring &argument) {
     if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
         return argument;
     std::wstring out = L"\"";
@@ -65,9 +65,9 @@ HostsimResult run_program(const std::string &program_dos, const std::string &fol
                            const std::vector<std::string> &arguments) {
     HostsimResult result = {-1, "", ""};
     std::wstring program = wide_of(CP_ACP, program_dos);
-    std::wstring command = quoted(program);
+    std::wstring command = quoted_argument(program);
     for (const std::string &argument : arguments)
-        command += L" " + quoted(wide_of(CP_UTF8, argument));
+        command += L" " + quoted_argument(wide_of(CP_UTF8, argument));
     std::wstring wide_folder = wide_of(CP_ACP, folder);
     HANDLE in = inheritable_file(L"NUL", false);
     HANDLE out = inheritable_file(wide_folder + L"hostsim.out", true);
