@@ -6,6 +6,7 @@ export LC_ALL=C  # the tools' own words are matched below
 lane=$1; shift
 status=0
 fail() { echo "FAIL $1: $2"; status=1; }
+[ $# -gt 0 ] || fail "arguments" "no plug-in to check"
 for plugin in "$@"; do
   name=$(basename "$plugin")
   if [ "$lane" = windows ]; then
@@ -15,6 +16,8 @@ for plugin in "$@"; do
     exports=$(printf '%s\n' "$dump" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | grep -E '^\s*\[ *[0-9]+\]' | awk '{print $NF}' | sort | tr '\n' ' ')
     [ "$exports" = "GetFilterTable " ] || fail "$name" "exports '$exports'"
     imports=$(printf '%s\n' "$dump" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+    # Every PE imports at least kernel32: no DLL Name line means the table went unread.
+    [ -n "$imports" ] || fail "$name" "no DLL Name line in the import table"
     for dll in $imports; do
       case "$dll" in
         kernel32.dll|user32.dll|shlwapi.dll|msvcrt.dll|advapi32.dll|gdi32.dll) ;;

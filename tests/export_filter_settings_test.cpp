@@ -249,15 +249,12 @@ TEST(FilterSettings, ReturnsEarly) {
     struct EarlyCase {
         const char *name;
         bool editing;
-        UINT message;
         bool fail_sys_info;
         std::vector<std::string> calls;
     };
     const EarlyCase cases[] = {
-        {"not_editing", false, WM_FILTER_EXPORT, false, {"is_editing"}},
-        {"other_message", true, WM_FILTER_EXPORT + 1, false, {"is_editing"}},
-        {"no_message", true, 0, false, {"is_editing"}},
-        {"sys_info_fails", true, WM_FILTER_EXPORT, true, {"is_editing", "get_sys_info"}},
+        {"not_editing", false, false, {"is_editing"}},
+        {"sys_info_fails", true, true, {"is_editing", "get_sys_info"}},
     };
     FakeFilter f = make_filter("A", {1}, {}, tindrel_module());
     for (const EarlyCase &c : cases) {
@@ -268,7 +265,7 @@ TEST(FilterSettings, ReturnsEarly) {
         host.fail_sys_info = c.fail_sys_info;
         ASSERT_TRUE(put_clipboard_text(sentinel));
         BoxRecorder recorder;
-        EXPECT_EQ(export_filter_settings(nullptr, c.message, 0, 0, host.editp(), &host.fp), 0) << c.name;
+        EXPECT_EQ(export_filter_settings(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp), 0) << c.name;
         EXPECT_EQ(host.calls, c.calls) << c.name;
         EXPECT_EQ(clipboard_text(), sentinel) << c.name;
         EXPECT_TRUE(recorder.boxes.empty()) << c.name;

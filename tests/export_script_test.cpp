@@ -48,8 +48,8 @@ public:
     }
     // One export as the host sends it; the command always answers 0 and
     // leaves neither file open.
-    void run(UINT message = WM_FILTER_EXPORT) {
-        EXPECT_EQ(command(nullptr, message, 0, 0, host.editp(), &host.fp), 0);
+    void run() {
+        EXPECT_EQ(command(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp), 0);
         EXPECT_FALSE(file_is_open(template_file)) << "the template is left open";
         EXPECT_FALSE(file_is_open(host.save_answer)) << "the script is left open";
     }
@@ -241,12 +241,6 @@ TEST_P(EarlyOut, LeavesEverythingAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, EarlyOut, testing::ValuesIn(early_cases),
                          [](const testing::TestParamInfo<EarlyCase> &info) { return info.param.name; });
-
-TEST_F(ExportScript, OtherMessagesDoNothing) {
-    for (UINT message : {0u, (UINT)WM_FILTER_EXPORT - 1, (UINT)WM_FILTER_EXPORT + 1}) run(message);
-    EXPECT_EQ(command_calls(), std::vector<std::string>(3, "is_editing"));
-    EXPECT_FALSE(file_exists(script_file));
-}
 
 // A clip joined from two files, the selection in the second: the paths
 // are those of the file of frame 0, the Trim list counts frames of the

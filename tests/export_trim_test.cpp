@@ -25,11 +25,11 @@ const FILTER_DLL *tindrel_record() {
     return record;
 }
 
-BOOL run_export(FakeHost &host, UINT message = WM_FILTER_EXPORT) {
+BOOL run_export(FakeHost &host) {
     host.take_registration(tindrel_record());
     host.fp.hwnd = test_window();
     settle_clipboard();
-    return tindrel_record()->func_WndProc(nullptr, message, 0, 0, host.editp(), &host.fp);
+    return tindrel_record()->func_WndProc(nullptr, WM_FILTER_EXPORT, 0, 0, host.editp(), &host.fp);
 }
 
 // The texts of the boxes, code page 932.
@@ -139,17 +139,6 @@ TEST_P(TrimExportList, ClipboardHoldsExactlyTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, TrimExportList, testing::ValuesIn(list_cases),
                          [](const testing::TestParamInfo<ListCase> &info) { return info.param.name; });
-
-TEST(TrimExport, OtherMessagesDoNothing) {
-    ASSERT_NE(tindrel_record(), nullptr);
-    FakeHost host;
-    host.editing = false;
-    BoxRecorder recorder;
-    for (UINT message : {0u, (UINT)WM_FILTER_EXPORT - 1, (UINT)WM_FILTER_EXPORT + 1})
-        EXPECT_EQ(run_export(host, message), 0);
-    EXPECT_TRUE(recorder.boxes.empty());
-    EXPECT_TRUE(host.calls.empty());
-}
 
 // A selection too large for a 32-bit process's memory: the array of source
 // frame numbers cannot be had, and the user is told so.

@@ -308,6 +308,9 @@ TEST(RawHostExport, VarskWritesTheScript) {
     CreateDirectoryA(dos_dir.c_str(), nullptr);
     host.template_path = dos_dir + "\\template.txt";
     host.script_path = dos_dir + "\\out.avs";
+    // The folder outlives the run: a script of an earlier run must not pass for this one's.
+    DeleteFileA(host.script_path.c_str());
+    ASSERT_EQ(GetFileAttributesA(host.script_path.c_str()), INVALID_FILE_ATTRIBUTES);
     host.source = "C:\\cap\\take2.avi";
     FILE *t = fopen(host.template_path.c_str(), "wb");
     ASSERT_NE(t, nullptr);

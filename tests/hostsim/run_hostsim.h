@@ -13,6 +13,11 @@ struct HostsimResult {
     std::string err;  // stderr
 };
 
+// How long a run may take before it is killed and the test fails: a run
+// takes a few seconds under Wine on a loaded 2-core machine, so one still
+// going after a minute waits on a window that nobody will close.
+const int hostsim_patience_seconds = 60;
+
 // folder: a DOS path (code page 932), the current folder of the run and
 // where its outputs are kept. arguments: UTF-8, as typed on a command line.
 HostsimResult run_hostsim(const std::string &folder, const std::vector<std::string> &arguments);

@@ -1,7 +1,14 @@
 // Native lane: fork and exec, outputs into files of the folder.
+#include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
 
 #include <standin.h>
 
@@ -18,6 +25,26 @@ std::string shown_path(const std::string &dos) {
     char utf8[4096];
     return standin_cp932_to_utf8(dos.c_str(), utf8, sizeof utf8) < 0 ? "" : utf8;
 }
+
+namespace {
+
+// Waits for the child within the bound; kills it after. False when it had
+// to be killed or cannot be waited for.
+bool wait_for_child(pid_t child, int *status) {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(hostsim_patience_seconds);
+    for (;;) {
+        pid_t ended = waitpid(child, status, WNOHANG);
+        if (ended == child) return true;
+        if (ended < 0 && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() >= give_up) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, status, 0);
+    return false;
+}
+
+}  // namespace
 
 HostsimResult run_hostsim(const std::string &folder, const std::vector<std::string> &arguments) {
     HostsimResult result = {-1, "", ""};
@@ -43,7 +70,11 @@ HostsimResult run_hostsim(const std::string &folder, const std::vector<std::stri
         _exit(127);
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child) return result;
+    if (!wait_for_child(child, &status)) {
+        ADD_FAILURE() << program << " did not end within " << hostsim_patience_seconds
+                      << " s and was killed";
+        return result;
+    }
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = read_file(folder + "hostsim.out");
     result.err = read_file(folder + "hostsim.err");

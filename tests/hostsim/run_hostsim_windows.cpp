@@ -2,6 +2,8 @@
 // the child runs in the same Wine session as the test.
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include "tests/hostsim/run_hostsim.h"
 #include "tests/support/test_files.h"
 
@@ -15,7 +17,7 @@ std::wstring wide_of(UINT code_page, const std::string &text) {
 }
 
 // One argument as CommandLineToArgvW reads it back.
-std::wstring quoted(const std::wstring &argument) {
+std::wstring quoted_argument(const std::wstring &argument) {
     if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
         return argument;
     std::wstring out = L"\"";
@@ -63,9 +65,9 @@ HostsimResult run_program(const std::string &program_dos, const std::string &fol
                            const std::vector<std::string> &arguments) {
     HostsimResult result = {-1, "", ""};
     std::wstring program = wide_of(CP_ACP, program_dos);
-    std::wstring command = quoted(program);
+    std::wstring command = quoted_argument(program);
     for (const std::string &argument : arguments)
-        command += L" " + quoted(wide_of(CP_UTF8, argument));
+        command += L" " + quoted_argument(wide_of(CP_UTF8, argument));
     std::wstring wide_folder = wide_of(CP_ACP, folder);
     HANDLE in = inheritable_file(L"NUL", false);
     HANDLE out = inheritable_file(wide_folder + L"hostsim.out", true);
@@ -84,9 +86,15 @@ HostsimResult run_program(const std::string &program_dos, const std::string &fol
     for (HANDLE h : {in, out, err})
         if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
     if (!started) return result;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    if (GetExitCodeProcess(process.hProcess, &code)) result.status = (int)code;
+    if (WaitForSingleObject(process.hProcess, hostsim_patience_seconds * 1000) == WAIT_OBJECT_0) {
+        DWORD code = 0;
+        if (GetExitCodeProcess(process.hProcess, &code)) result.status = (int)code;
+    } else {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, hostsim_patience_seconds * 1000);
+        ADD_FAILURE() << program_dos << " did not end within " << hostsim_patience_seconds
+                      << " s and was killed";
+    }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     result.out = read_file(folder + "hostsim.out");

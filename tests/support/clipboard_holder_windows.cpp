@@ -2,9 +2,16 @@
 // which opens the clipboard and keeps it open until told to let go.
 #include "tests/support/test_windows.h"
 
+#include <gtest/gtest.h>
+
 #include "desktop_watch/clipboard.h"
 
 namespace {
+
+// Every wait of the holder ends within this: its thread tries the
+// clipboard for 5 s and a test holds it for one export, so a minute means
+// something is stuck; the holder then lets go and the test fails.
+const DWORD holder_patience_ms = 60 * 1000;
 
 struct HolderThread {
     HANDLE opened;   // set once the thread has tried to open the clipboard
@@ -22,7 +29,7 @@ DWORD WINAPI hold_clipboard(LPVOID context) {
         if (!t->holding) pause_before_retry();
     }
     SetEvent(t->opened);
-    WaitForSingleObject(t->release, INFINITE);
+    WaitForSingleObject(t->release, holder_patience_ms);
     if (t->holding) CloseClipboard();
     if (window) DestroyWindow(window);
     return 0;
@@ -36,21 +43,36 @@ ClipboardHolder::ClipboardHolder() {
     ++live_holders;
     HolderThread *t = new HolderThread{CreateEventA(nullptr, TRUE, FALSE, nullptr),
                                          CreateEventA(nullptr, TRUE, FALSE, nullptr), false};
-    HANDLE thread = CreateThread(nullptr, 0, hold_clipboard, t, 0, nullptr);
-    WaitForSingleObject(t->opened, INFINITE);
-    holding_ = t->holding;
+    HANDLE thread = t->opened && t->release
+                        ? CreateThread(nullptr, 0, hold_clipboard, t, 0, nullptr)
+                        : nullptr;
+    bool opened = thread && WaitForSingleObject(t->opened, holder_patience_ms) == WAIT_OBJECT_0;
+    if (thread && !opened)
+        ADD_FAILURE() << "the clipboard holder's thread did not try the clipboard within "
+                      << holder_patience_ms / 1000 << " s";
+    holding_ = opened && t->holding;
     thread_ = thread;
     release_ = t;
 }
 
 ClipboardHolder::~ClipboardHolder() {
     HolderThread *t = (HolderThread *)release_;
-    SetEvent(t->release);
-    WaitForSingleObject((HANDLE)thread_, INFINITE);
-    CloseHandle((HANDLE)thread_);
-    CloseHandle(t->opened);
-    CloseHandle(t->release);
-    delete t;
+    HANDLE thread = (HANDLE)thread_;
+    bool ended = true;
+    if (thread) {
+        SetEvent(t->release);
+        ended = WaitForSingleObject(thread, holder_patience_ms) == WAIT_OBJECT_0;
+        if (!ended)
+            ADD_FAILURE() << "the clipboard holder's thread did not end within "
+                          << holder_patience_ms / 1000 << " s";
+        CloseHandle(thread);
+    }
+    // A thread still running keeps using its record: it is left to it.
+    if (ended) {
+        if (t->opened) CloseHandle(t->opened);
+        if (t->release) CloseHandle(t->release);
+        delete t;
+    }
     --live_holders;
 }
 

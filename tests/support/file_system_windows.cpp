@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/file_system.h"
 
 bool make_directory(const std::string &dos) { return CreateDirectoryA(dos.c_str(), nullptr) != 0; }
@@ -81,7 +83,13 @@ UnwritableFile::UnwritableFile() {
 UnwritableFile::~UnwritableFile() {
     if (!server_) return;
     // An instance that nobody opened still waits for its client: be it.
-    while (WaitForSingleObject((HANDLE)server_, 100) == WAIT_TIMEOUT) {
+    // Two connections take a moment; after a minute (600 rounds of 0.1 s)
+    // the thread is stuck, and is left running while the test fails.
+    for (int round = 0; WaitForSingleObject((HANDLE)server_, 100) == WAIT_TIMEOUT; ++round) {
+        if (round == 600) {
+            ADD_FAILURE() << "the pipe " << path_ << " still waits for a client after 60 s";
+            break;
+        }
         HANDLE client =
             CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         if (client != INVALID_HANDLE_VALUE) CloseHandle(client);

@@ -5,6 +5,7 @@
 export LC_ALL=C
 status=0
 fail() { echo "FAIL $1: $2"; status=1; }
+[ $# -gt 0 ] || fail "arguments" "no plug-in to check"
 for plugin in "$@"; do
   name=$(basename "$plugin")
   dump=$("${OBJDUMP:-x86_64-w64-mingw32-objdump}" -p "$plugin") || { fail "$name" "objdump failed"; continue; }
@@ -14,6 +15,8 @@ for plugin in "$@"; do
   [ "$name" = varsk.aux2 ] && expected="GetCommonPluginTable InitializeCache InitializeConfig InitializePlugin RegisterPlugin RequiredVersion "
   [ "$exports" = "$expected" ] || fail "$name" "exports '$exports', not '$expected'"
   imports=$(printf '%s\n' "$dump" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+  # Every PE imports at least kernel32: no DLL Name line means the table went unread.
+  [ -n "$imports" ] || fail "$name" "no DLL Name line in the import table"
   for dll in $imports; do
     case "$dll" in
       kernel32.dll|user32.dll|shlwapi.dll|msvcrt.dll|comdlg32.dll) ;;
