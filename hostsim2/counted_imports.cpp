@@ -4,6 +4,8 @@
 
 #include <stddef.h>
 
+#include <string>
+
 #include "hostsim2/import_hooks.h"
 
 namespace {
@@ -19,17 +21,17 @@ MALLOC_PROC runtime_malloc;
 CALLOC_PROC runtime_calloc;
 REALLOC_PROC runtime_realloc;
 
+// Allocations count against the budget from the export on: loading
+// always has memory.
+bool exporting;
+unsigned long long export_allocations;
+
 // One more allocation by the plug-in; false once the session's budget is
 // spent.
 bool allocation_allowed(const char *name) {
-    unsigned long long made = 0;
-    for (const char *each : {"malloc", "calloc", "realloc"}) {
-        auto found = counted->calls.find(each);
-        if (found != counted->calls.end()) made += found->second;
-    }
     ++counted->calls[name];
     long long budget = counted->session.allocations;
-    if (budget < 0 || made < (unsigned long long)budget) return true;
+    if (!exporting || budget < 0 || export_allocations++ < (unsigned long long)budget) return true;
     ++counted->calls["allocations refused"];
     return false;
 }
@@ -68,6 +70,8 @@ void *__cdecl counted_realloc(void *block, size_t size) {
 }
 
 }  // namespace
+
+void start_allocation_budget(void) { exporting = true; }
 
 void hook_counted_imports(HMODULE module, aviutl2::Host *host) {
     counted = host;

@@ -280,6 +280,7 @@ int run_export(Run *run, HMODULE *module) {
         if (!item) return exit_unusable;
         say("picked: File > Export > " + utf8_of_wide(item->name.c_str()));
         wait_for_clipboard();  // the plug-in's writer makes one attempt only
+        start_allocation_budget();
         item->proc(item->param);
         if (run->saved) report_script(run->saved_path, run->saved_path, run->saved_before);
         bool taken = run->clipboard_opened && GetClipboardOwner() == host.window;

@@ -66,7 +66,7 @@ struct Session {
     bool edit_handle = true;  // create_edit_handle gives one (else null)
     bool cache = true;        // InitializeCache is called
     // How many of the plug-in's own allocations (malloc, calloc, realloc)
-    // succeed before every later one fails; -1: all succeed.
+    // in the export succeed before every later one fails; -1: all succeed.
     long long allocations = -1;
     int frame_max = 0, layer_max = 0;   // from the objects, as the host keeps them
 };
