@@ -350,7 +350,7 @@ TEST(TimelineItemText, DecimalOfEveryLength) {
     for (size_t whole = 1; whole <= 18; ++whole) {
         for (size_t decimals = 0; decimals <= 9 && whole + decimals <= 18; ++decimals) {
             std::string text = digits.substr(0, whole);
-            if (decimals) text += "." + digits.substr(whole, decimals);
+            if (decimals) text.append(".").append(digits, whole, decimals);
             EXACT_DECIMAL number = {};
             const char *end = nullptr;
             EXPECT_TRUE(read_decimal_field(text.c_str(), &number, &end)) << text;
