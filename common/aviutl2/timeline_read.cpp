@@ -6,8 +6,8 @@
 #include <string.h>
 
 #include "common/aviutl2/code_page.h"
+#include "common/aviutl2/file_identity_wide.h"
 #include "common/aviutl2/plugin_host.h"
-#include "common/file_identity.h"
 
 namespace {
 
@@ -69,12 +69,6 @@ bool make_room(void **array, int count, int *room, size_t record_bytes) {
     *array = grown;
     *room = new_room;
     return true;
-}
-
-bool get_file_identity_wide(const wchar_t *name, FILE_IDENTITY *identity) {
-    HANDLE file =
-        CreateFileW(name, IDENTITY_ACCESS, IDENTITY_SHARING, nullptr, OPEN_EXISTING, 0, nullptr);
-    return identity_of_open_file(file, identity);
 }
 
 // The video index of the file an object names (UTF-8 as the host gives
