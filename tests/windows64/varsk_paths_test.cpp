@@ -138,15 +138,19 @@ TEST_F(VarskPaths, OddDataFileOffersWhatItCanAndTheExportFinishes) {
     folder("prev");
     std::string input = "input_file=" + at("template.txt");
     std::string output = "output_file=" + at("prev\\ep.avs");
+    std::string many_kanji;  // 600 characters, 1200 bytes in code page 932
+    for (int i = 0; i < 600; ++i) many_kanji += "録";
     const OddIniCase cases[] = {
         {"a folder of that name", "", false, false},
         {"a UTF-8 byte order mark", "\xEF\xBB\xBF" + input + "\r\n" + output + "\r\n", true, true},
         {"LF-only lines", input + "\n" + output + "\n", true, true},
         {"no line end at the end", output + "\r\n" + input, true, true},
-        {"invalid UTF-8", "input_file=" + at("") + "t\xFF\xFE.txt" + "\r\n" + output + "\r\n", false,
-         true},
-        {"an over-long value", input + "\r\n" + "output_file=C:\\" + std::string(1100, 'a') + "\r\n",
-         true, false},
+        {"invalid UTF-8", "input_file=" + at("") + "t\xFF\xFE.txt\r\n" + output + "\r\n",
+         false, true},
+        {"an over-long value",
+         input + "\r\noutput_file=C:\\" + std::string(1100, 'a') + "\r\n", true, false},
+        {"a value over 1023 bytes in the code page",
+         input + "\r\noutput_file=C:\\" + many_kanji + ".avs\r\n", true, false},
         {"a value outside the code page",
          input + "\r\n" + "output_file=C:\\caf\xC3\xA9\\ep.avs\r\n", true, false},
     };

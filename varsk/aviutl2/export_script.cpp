@@ -88,7 +88,8 @@ void run(SCRIPT_EXPORT *e) {
 
     wchar_t picked[PATH_TEXT_SIZE];
     lstrcpynW(picked, e->last_template.full, PATH_TEXT_SIZE);
-    if (!ask_open_path(e->owner, TEMPLATE_FILTER, picked, PATH_TEXT_SIZE)) return finish(e, nullptr);
+    if (!ask_open_path(e->owner, TEMPLATE_FILTER, picked, PATH_TEXT_SIZE))
+        return finish(e, nullptr);
     path = resolve_script_path(picked, &e->template_path);
     if (path != ANSI_OK) return finish(e, script_path_refusal(path));
     // By the wide name: the host's own code page may not be the system's.
