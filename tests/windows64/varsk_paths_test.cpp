@@ -218,19 +218,21 @@ TEST_F(VarskPaths, NoDataFolderWritesTheScriptAndNoDataFile) {
     EXPECT_FALSE(file_exists(dir.substr(0, 2) + "\\varsk.ini"));
 }
 
-// A remembered template whose folder is gone makes Windows refuse the
-// dialog before it shows; the dialog comes again with no name and the
-// export starts.
-TEST_F(VarskPaths, RefusedRememberedTemplateAsksAgainWithNoName) {
+// Remembered paths whose folder is gone make Windows refuse each dialog
+// before it shows; it comes again with no name and the export goes on.
+TEST_F(VarskPaths, RefusedRememberedPathsAskAgainWithNoName) {
     put("template.txt", "%v\r\n");
     folder("data");
-    put("data\\varsk.ini", "input_file=" + at("gone\\template.txt") + "\r\n");
+    put("data\\varsk.ini", "input_file=" + at("gone\\template.txt") + "\r\noutput_file=" +
+                                at("gone\\prev.avs") + "\r\n");
     HostsimResult r = varsk(one_take, {"--open", "template.txt", "--save", "out.avs",
                                        "--app-data", "data"});
     EXPECT_EQ(no_box, r.status) << r.out << r.err;
     EXPECT_NE(std::string::npos, r.out.find("  refused: FNERR_INVALIDFILENAME")) << r.out;
     EXPECT_EQ(at("gone\\template.txt"), dialog_default(r.out, "open", 0));
     EXPECT_EQ("", dialog_default(r.out, "open", 1));
+    EXPECT_EQ(at("gone\\take.avs"), dialog_default(r.out, "save", 0));
+    EXPECT_EQ("", dialog_default(r.out, "save", 1));
     EXPECT_EQ("take.mp4\r\n", file("out.avs"));
 }
 
