@@ -2,6 +2,7 @@
 // the system's code page whatever the host process's own is, an odd or
 // stuck varsk.ini, no data folder, one file under two spellings, and every
 // way out of the export.
+#include <ctype.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
