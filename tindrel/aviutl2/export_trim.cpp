@@ -21,6 +21,7 @@ void export_trim(void *) {
     // is no longer held.
     HWND owner = host_window();
     if (got == TIMELINE_READ_REFUSED) return tell(owner, TEXT_READ_REFUSED);
+    if (got == TIMELINE_READ_UNANSWERED) return tell(owner, TEXT_TIMELINE_UNANSWERED);
     if (got == TIMELINE_READ_NO_MEMORY) return tell(owner, TINDREL_NO_MEMORY_TEXT);
     if (read.result != TIMELINE_DONE) {
         char text[1024];
