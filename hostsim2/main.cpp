@@ -44,7 +44,7 @@ const DWORD default_version = 2010400;
 
 const char usage[] =
     "usage: hostsim2 [--open PATH|-] [--save PATH|-] [--clipboard FILE] [--version N] "
-    "[--app-data DIR] [--menu NAME] [--counts FILE] PLUGIN SESSION.json";
+    "[--app-data DIR|-] [--menu NAME] [--counts FILE] PLUGIN SESSION.json";
 
 struct Options {
     CommandLine line;  // the plug-in and the session file
@@ -53,7 +53,7 @@ struct Options {
     bool has_clipboard = false;
     std::string clipboard;
     DWORD version = default_version;
-    std::string app_data = "hostsim2-data";
+    std::string app_data = "hostsim2-data";  // "-": the host gives no data folder
     bool has_menu = false;
     std::string menu;
     // Where to write how often the plug-in called each service.
@@ -91,6 +91,7 @@ struct Run {
     std::string saved_path;  // UTF-8
     FileStamp saved_before = {};
     bool clipboard_opened = false;  // by the plug-in, during the export
+    DWORD dialog_error = 0;         // what CommDlgExtendedError answers
 };
 
 // The run the hooks answer for: the system functions they stand in for
@@ -115,6 +116,17 @@ BOOL answer_dialog(const char *title, OPENFILENAMEW *dialog, bool given,
     say(std::string("  owner: ") + (dialog->hwndOwner == host.window ? "the host window"
                                     : dialog->hwndOwner              ? "another window"
                                                                      : "none"));
+    // As Windows does, a proposed name in a folder that does not exist
+    // fails the dialog with an extended error, before it is shown.
+    current->dialog_error = 0;
+    std::error_code missing;
+    std::filesystem::path proposed = fs_path(utf8_of_wide(dialog->lpstrFile));
+    if (!proposed.parent_path().empty() &&
+        !std::filesystem::is_directory(proposed.parent_path(), missing)) {
+        say("  refused: FNERR_INVALIDFILENAME, its folder does not exist");
+        current->dialog_error = FNERR_INVALIDFILENAME;
+        return FALSE;
+    }
     if (!given || answer == "-") {
         if (!given) complain(std::string(title) + " dialog cancelled: no --" + title + " answer");
         say("  cancelled");
@@ -148,6 +160,8 @@ BOOL WINAPI save_dialog(OPENFILENAMEW *dialog) {
     }
     return chosen;
 }
+
+DWORD WINAPI dialog_error(void) { return current->dialog_error; }
 
 // The clipboard is the plug-in's to open only outside a section.
 BOOL WINAPI open_clipboard(HWND owner) {
@@ -253,11 +267,13 @@ int run_export(Run *run, HMODULE *module) {
     const Options &options = run->options;
     aviutl2::Host &host = run->host;
     if (!read_session_file(options.line.session, &host.session)) return exit_unusable;
-    std::error_code code;
-    std::filesystem::create_directories(fs_path(options.app_data), code);
-    host.app_data_path = std::filesystem::absolute(fs_path(options.app_data), code).wstring();
-    for (wchar_t &c : host.app_data_path)
-        if (c == L'/') c = L'\\';
+    if (options.app_data != "-") {
+        std::error_code code;
+        std::filesystem::create_directories(fs_path(options.app_data), code);
+        host.app_data_path = std::filesystem::absolute(fs_path(options.app_data), code).wstring();
+        for (wchar_t &c : host.app_data_path)
+            if (c == L'/') c = L'\\';
+    }
     host.window = create_host_window();
     aviutl2::start_host(&host);
 
@@ -269,6 +285,7 @@ int run_export(Run *run, HMODULE *module) {
     }
     hook_import(*module, "comdlg32.dll", "GetOpenFileNameW", (void *)open_dialog);
     hook_import(*module, "comdlg32.dll", "GetSaveFileNameW", (void *)save_dialog);
+    hook_import(*module, "comdlg32.dll", "CommDlgExtendedError", (void *)dialog_error);
     hook_import(*module, "user32.dll", "OpenClipboard", (void *)open_clipboard);
     hook_counted_imports(*module, &host);
 

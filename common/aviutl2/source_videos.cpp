@@ -6,7 +6,7 @@
 #include <string.h>
 
 #include "common/aviutl2/code_page.h"
-#include "common/file_identity.h"
+#include "common/aviutl2/file_identity_wide.h"
 
 namespace {
 
@@ -65,12 +65,6 @@ void release_grouping(GROUPING *g) {
     free(g->files);
 }
 
-bool identity_of_name(const wchar_t *name, FILE_IDENTITY *identity) {
-    HANDLE file =
-        CreateFileW(name, IDENTITY_ACCESS, IDENTITY_SHARING, nullptr, OPEN_EXISTING, 0, nullptr);
-    return identity_of_open_file(file, identity);
-}
-
 // The file a name is: an earlier one when the file system (or, when it
 // cannot tell, the name letter case aside) says so, else a new one with
 // its video info. -1 for a name that is no text. files has room for
@@ -79,7 +73,7 @@ int file_of_name(GROUPING *g, const char *file_utf8, CACHE_HANDLE *cache, int *v
     wchar_t *name = wide_of_utf8(file_utf8);
     if (!name) return -1;
     FILE_SEEN seen = {name, false, {}, -1};
-    seen.has_identity = identity_of_name(name, &seen.identity);
+    seen.has_identity = get_file_identity_wide(name, &seen.identity);
     for (int i = 0; i < g->file_count; ++i) {
         const FILE_SEEN &other = g->files[i];
         bool same = seen.has_identity && other.has_identity

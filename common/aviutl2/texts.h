@@ -28,5 +28,6 @@
 #define TEXT_TRACK "フレーム %d の動画ファイルのトラックが 0 ではありません"
 #define TEXT_RATE_ADJUSTED "フレーム %d の動画ファイルのフレームレートが調整されています"
 #define TEXT_PATH_NOT_ANSI "パスにシステムの文字コードで表せない文字があります"
+#define TEXT_PATH_TOO_LONG "パスがシステムの文字コードで 1023 バイトを超えています"
 
 #endif

@@ -1,6 +1,6 @@
 // The script exporter's command in AviUtl2: the 1.x command's steps, with
 // the timeline read first (in one read section) and the paths brought into
-// the ANSI code page, in which the template codes write them.
+// the system's ANSI code page, in which the template codes write them.
 #include "varsk/aviutl2/export_script.h"
 
 #include <stdio.h>
@@ -9,14 +9,14 @@
 
 #include "common/aviutl2/code_page.h"
 #include "common/aviutl2/error_box.h"
+#include "common/aviutl2/file_identity_wide.h"
 #include "common/aviutl2/plugin_host.h"
 #include "common/aviutl2/texts.h"
-#include "common/file_identity.h"
 #include "varsk/aviutl2/file_dialogs.h"
 #include "varsk/aviutl2/remembered_paths.h"
+#include "varsk/aviutl2/script_path.h"
 #include "varsk/aviutl2/trim_list_writer.h"
 #include "varsk/aviutl2/varsk_messages.h"
-#include "varsk/full_path.h"
 #include "varsk/script_dialogs.h"
 #include "varsk/template_expansion.h"
 #include "varsk/varsk_messages.h"
@@ -29,6 +29,7 @@ struct SCRIPT_EXPORT {
     TIMELINE_READ read;
     FILE *template_stream;
     FILE *script_stream;
+    SCRIPT_PATH source, last_template, last_output, template_path, output;
 };
 
 void finish(SCRIPT_EXPORT *e, LPCSTR text) {
@@ -38,39 +39,34 @@ void finish(SCRIPT_EXPORT *e, LPCSTR text) {
     if (text) show_error(e->owner, VARSK_CAPTION, text);
 }
 
-// A remembered path as the 1.x command resolves its ini strings; the empty
-// record when there is none or the code page cannot hold it.
-void remembered_record(LPCWSTR remembered, FULL_PATH *record) {
-    if (!ansi_of_wide(remembered, record->path, PATH_TEXT_SIZE)) record->path[0] = '\0';
-    get_full_path(record->path, record);
-}
-
-// A path the user picked, into record, resolved; false when the code page
-// cannot hold it.
-bool picked_record(LPCWSTR picked, FULL_PATH *record) {
-    if (!ansi_of_wide(picked, record->path, PATH_TEXT_SIZE)) return false;
-    get_full_path(record->path, record);
-    return true;
-}
-
 // Keeps the two resolved paths for the next export; a failure goes
 // unsaid, as the 1.x host's ini went.
-void remember(const FULL_PATH *template_path, const FULL_PATH *output) {
+void remember(const SCRIPT_PATH *template_path, const SCRIPT_PATH *output) {
     REMEMBERED_PATHS paths;
-    if (!wide_of_ansi(template_path->path, paths.input_file, REMEMBERED_PATH_CHARS) ||
-        !wide_of_ansi(output->path, paths.output_file, REMEMBERED_PATH_CHARS))
-        return;
+    lstrcpynW(paths.input_file, template_path->full, REMEMBERED_PATH_CHARS);
+    lstrcpynW(paths.output_file, output->full, REMEMBERED_PATH_CHARS);
     wchar_t *file = remembered_paths_file();
     if (file) save_remembered_paths(file, &paths);
     free(file);
 }
 
-// The remembered paths; empty ones when there are none.
-void recall(REMEMBERED_PATHS *paths) {
-    paths->input_file[0] = paths->output_file[0] = L'\0';
+// The remembered paths, resolved as the 1.x command resolves its ini
+// strings; empty ones when there are none or the code page cannot hold
+// them.
+void recall(SCRIPT_EXPORT *e) {
+    REMEMBERED_PATHS paths;
+    paths.input_file[0] = paths.output_file[0] = L'\0';
     wchar_t *file = remembered_paths_file();
-    if (file) load_remembered_paths(file, paths);
+    if (file) load_remembered_paths(file, &paths);
     free(file);
+    resolve_script_path(paths.input_file, &e->last_template);
+    resolve_script_path(paths.output_file, &e->last_output);
+}
+
+// True when name names the file of identity.
+bool names_same_file(LPCWSTR name, const FILE_IDENTITY *identity) {
+    FILE_IDENTITY other;
+    return get_file_identity_wide(name, &other) && same_file_identity(&other, identity);
 }
 
 void run(SCRIPT_EXPORT *e) {
@@ -87,44 +83,46 @@ void run(SCRIPT_EXPORT *e) {
         timeline_refusal_text(&VARSK_TIMELINE_MESSAGES, &e->read, text, sizeof text);
         return finish(e, text);
     }
-    FULL_PATH source, last_template, last_output, template_path, output;
-    if (!picked_record(e->read.source_file, &source)) return finish(e, TEXT_PATH_NOT_ANSI);
-
-    REMEMBERED_PATHS remembered;
-    recall(&remembered);
-    remembered_record(remembered.input_file, &last_template);
-    remembered_record(remembered.output_file, &last_output);
+    ANSI_RESULT path = resolve_script_path(e->read.source_file, &e->source);
+    if (path != ANSI_OK) return finish(e, script_path_refusal(path));
+    recall(e);
 
     wchar_t picked[PATH_TEXT_SIZE];
-    if (!wide_of_ansi(last_template.path, picked, PATH_TEXT_SIZE)) picked[0] = L'\0';
-    if (!ask_open_path(e->owner, TEMPLATE_FILTER, picked, PATH_TEXT_SIZE)) return finish(e, nullptr);
-    if (!picked_record(picked, &template_path)) return finish(e, TEXT_PATH_NOT_ANSI);
-    e->template_stream = fopen(template_path.path, "rt");
+    lstrcpynW(picked, e->last_template.full, PATH_TEXT_SIZE);
+    if (!ask_open_path(e->owner, TEMPLATE_FILTER, picked, PATH_TEXT_SIZE))
+        return finish(e, nullptr);
+    path = resolve_script_path(picked, &e->template_path);
+    if (path != ANSI_OK) return finish(e, script_path_refusal(path));
+    // By the wide name: the host's own code page may not be the system's.
+    e->template_stream = _wfopen(e->template_path.full, L"rt");
     if (!e->template_stream) return finish(e, VARSK_TEMPLATE_OPEN_TEXT);
 
     char default_script_name[PATH_TEXT_SIZE];
-    compose_default_script_name(default_script_name, &last_output, &source);
+    compose_default_script_name(default_script_name, &e->last_output.record, &e->source.record);
     if (!wide_of_ansi(default_script_name, picked, PATH_TEXT_SIZE)) picked[0] = L'\0';
     if (!ask_save_path(e->owner, SCRIPT_FILTER, picked, PATH_TEXT_SIZE)) return finish(e, nullptr);
-    if (!picked_record(picked, &output)) return finish(e, TEXT_PATH_NOT_ANSI);
+    path = resolve_script_path(picked, &e->output);
+    if (path != ANSI_OK) return finish(e, script_path_refusal(path));
     // The script may be neither the template nor the source video, under
     // any name: opening either for writing would empty it.
     FILE_IDENTITY script_file;
-    if (get_file_identity(output.path, &script_file)) {
-        if (names_file(template_path.path, &script_file)) return finish(e, VARSK_SAME_FILE_TEXT);
-        if (names_file(source.path, &script_file)) return finish(e, VARSK_SOURCE_VIDEO_TEXT);
+    if (get_file_identity_wide(e->output.full, &script_file)) {
+        if (names_same_file(e->template_path.full, &script_file))
+            return finish(e, VARSK_SAME_FILE_TEXT);
+        if (names_same_file(e->source.full, &script_file))
+            return finish(e, VARSK_SOURCE_VIDEO_TEXT);
     }
     // Text mode said in the mode, as the 1.x command says it.
-    e->script_stream = fopen(output.path, "wt");
+    e->script_stream = _wfopen(e->output.full, L"wt");
     if (!e->script_stream) return finish(e, VARSK_SCRIPT_CREATE_TEXT);
 
     TIMELINE_TRIM trim = {&e->read, e->owner};
-    expand_template(e->template_stream, e->script_stream, &output, &source,
+    expand_template(e->template_stream, e->script_stream, &e->output.record, &e->source.record,
                     write_timeline_trim_list, &trim);
     bool complete = close_expansion_streams(e->template_stream, e->script_stream);
     e->template_stream = nullptr;
     e->script_stream = nullptr;
-    remember(&template_path, &output);
+    remember(&e->template_path, &e->output);
     finish(e, complete ? nullptr : VARSK_SCRIPT_WRITE_TEXT);
 }
 

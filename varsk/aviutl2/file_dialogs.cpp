@@ -22,12 +22,24 @@ static OPENFILENAMEW dialog_of(HWND owner, LPCWSTR filter, wchar_t *path, int pa
     return dialog;
 }
 
+// Shows the dialog once more with no name when Windows refuses the
+// proposed one (a remembered file whose folder is gone fails with an
+// extended error): otherwise the export would silently never start.
+static bool ask(OPENFILENAMEW *dialog, bool save) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (save ? GetSaveFileNameW(dialog) : GetOpenFileNameW(dialog)) return true;
+        if (!dialog->lpstrFile[0] || CommDlgExtendedError() == 0) return false;  // cancelled
+        dialog->lpstrFile[0] = L'\0';
+    }
+    return false;
+}
+
 bool ask_open_path(HWND owner, LPCWSTR filter, wchar_t *path, int path_chars) {
     OPENFILENAMEW dialog = dialog_of(owner, filter, path, path_chars, OFN_FILEMUSTEXIST);
-    return GetOpenFileNameW(&dialog) != 0;
+    return ask(&dialog, false);
 }
 
 bool ask_save_path(HWND owner, LPCWSTR filter, wchar_t *path, int path_chars) {
     OPENFILENAMEW dialog = dialog_of(owner, filter, path, path_chars, OFN_OVERWRITEPROMPT);
-    return GetSaveFileNameW(&dialog) != 0;
+    return ask(&dialog, true);
 }

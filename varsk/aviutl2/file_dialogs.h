@@ -10,8 +10,9 @@ extern const wchar_t TEMPLATE_FILTER[];
 extern const wchar_t SCRIPT_FILTER[];
 
 // Shows the dialog; path (path_chars characters) holds the proposed file
-// (empty for none) and receives the chosen one. False when the user
-// cancels or the dialog cannot be shown.
+// (empty for none) and receives the chosen one; a proposed name Windows
+// refuses is dropped and the dialog shown again without it. False when
+// the user cancels or the dialog cannot be shown.
 bool ask_open_path(HWND owner, LPCWSTR filter, wchar_t *path, int path_chars);
 bool ask_save_path(HWND owner, LPCWSTR filter, wchar_t *path, int path_chars);
 

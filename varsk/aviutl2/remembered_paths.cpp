@@ -66,7 +66,10 @@ void load_remembered_paths(LPCWSTR file, REMEMBERED_PATHS *paths) {
         return;
     }
     text[got] = '\0';
-    for (char *line = text; *line;) {
+    // Notepad starts a UTF-8 file with a byte order mark: not part of a key.
+    char *first = text;
+    if (got >= 3 && memcmp(text, "\xEF\xBB\xBF", 3) == 0) first += 3;
+    for (char *line = first; *line;) {
         char *end = strchr(line, '\n');
         char *next = end ? end + 1 : line + strlen(line);
         if (!end) end = next;

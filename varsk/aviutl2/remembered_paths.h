@@ -5,7 +5,8 @@
 //     input_file=C:\templates\avisynth.txt
 //     output_file=D:\enc\ep01.avs
 //
-// (the same keys as the 1.x host's ini strings; CR LF line ends).
+// (the same keys as the 1.x host's ini strings; written with CR LF line ends,
+// read with either line end and past a byte order mark).
 #ifndef VARSK_AVIUTL2_REMEMBERED_PATHS_H
 #define VARSK_AVIUTL2_REMEMBERED_PATHS_H
 
