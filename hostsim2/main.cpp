@@ -2,7 +2,10 @@
 // the plug-in as the host does, plays it a scene from a session file, picks
 // its item under File > Export and shows what the plug-in did: the read
 // section, the dialogs it asked for (answered from the command line), its
-// message boxes, the script it wrote and the text it put on the clipboard.
+// message boxes, the script it wrote, the text it put on the clipboard and
+// the lines it wrote to the host's log ("log warn: ..."). With --language
+// it answers translate from a language file, as AviUtl2 set to English
+// answers from English.aul2.
 //
 //     hostsim2 [options] PLUGIN SESSION.json
 //
@@ -43,7 +46,7 @@ const DWORD default_version = 2010400;
 
 const char usage[] =
     "usage: hostsim2 [--open PATH|-] [--save PATH|-] [--clipboard FILE] [--version N] "
-    "[--app-data DIR] [--menu NAME] PLUGIN SESSION.json";
+    "[--app-data DIR] [--menu NAME] [--language FILE] PLUGIN SESSION.json";
 
 struct Options {
     CommandLine line;  // the plug-in and the session file
@@ -55,6 +58,8 @@ struct Options {
     std::string app_data = "hostsim2-data";
     bool has_menu = false;
     std::string menu;
+    bool has_language = false;
+    std::string language;  // a language file (.aul2)
 };
 
 bool parse_options(const std::vector<std::string> &arguments, Options *options,
@@ -69,7 +74,8 @@ bool parse_options(const std::vector<std::string> &arguments, Options *options,
          {"--version", &has_version, nullptr, &version, 99999999,
           "a host version number such as 2010400"},
          {"--app-data", &has_app_data, &options->app_data},
-         {"--menu", &options->has_menu, &options->menu}},
+         {"--menu", &options->has_menu, &options->menu},
+         {"--language", &options->has_language, &options->language}},
         &options->line, error);
     options->version = (DWORD)version;
     return read;
@@ -186,6 +192,8 @@ int load_plugin(Run *run, HMODULE module) {
             return exit_not_loaded;
         }
     }
+    auto logger = entry<INITIALIZE_LOGGER_PROC>(module, "InitializeLogger");
+    if (logger && version >= 2001900) logger(&host.logger);
     auto config = entry<INITIALIZE_CONFIG_PROC>(module, "InitializeConfig");
     if (config && version >= 2003000) config(&host.config);
     auto cache = entry<INITIALIZE_CACHE_PROC>(module, "InitializeCache");
@@ -234,10 +242,28 @@ bool read_session_file(const std::string &path, aviutl2::Session *session) {
     return true;
 }
 
+bool read_language_file(const std::string &path, aviutl2::LanguageFile *language) {
+    std::string text, error;
+    if (!read_whole_file(path, &text, &error)) {
+        complain(path + ": cannot read the language file: " + error);
+        return false;
+    }
+    int line = 0;
+    if (!aviutl2::parse_language_file(text, language, &line, &error)) {
+        complain(path + ":" + std::to_string(line) + ": " + error);
+        return false;
+    }
+    return true;
+}
+
 int run_export(Run *run, HMODULE *module) {
     const Options &options = run->options;
     aviutl2::Host &host = run->host;
     if (!read_session_file(options.line.session, &host.session)) return exit_unusable;
+    if (options.has_language && !read_language_file(options.language, &host.language))
+        return exit_unusable;
+    // translate looks in the section named after the plug-in's file name.
+    host.plugin_file_name = fs_path(options.line.plugin).filename().wstring();
     std::error_code code;
     std::filesystem::create_directories(fs_path(options.app_data), code);
     host.app_data_path = std::filesystem::absolute(fs_path(options.app_data), code).wstring();

@@ -9,8 +9,10 @@
 
 #include "common/aviutl2/code_page.h"
 #include "common/aviutl2/error_box.h"
+#include "common/aviutl2/host_log.h"
 #include "common/aviutl2/plugin_host.h"
 #include "common/aviutl2/texts.h"
+#include "common/aviutl2/user_texts.h"
 #include "common/file_identity.h"
 #include "varsk/aviutl2/file_dialogs.h"
 #include "varsk/aviutl2/remembered_paths.h"
@@ -76,15 +78,20 @@ void recall(REMEMBERED_PATHS *paths) {
 void run(SCRIPT_EXPORT *e) {
     TIMELINE_READ_RESULT got = read_timeline(&e->read);
     // From here on the host's lock is no longer held.
-    if (got == TIMELINE_READ_REFUSED) return finish(e, TEXT_READ_REFUSED);
+    if (got == TIMELINE_READ_REFUSED) {
+        log_read_refused();
+        return finish(e, TEXT_READ_REFUSED);
+    }
     if (got == TIMELINE_READ_NO_MEMORY) return finish(e, VARSK_NO_MEMORY_TEXT);
 
     // The source video is the file of the object at the range's first
     // frame. Without one there is nothing to name: the rule's reason.
     if (!e->read.source_file) {
-        char text[1024];
-        timeline_refusal_text(&VARSK_TIMELINE_MESSAGES, &e->read, text, sizeof text);
-        return finish(e, text);
+        wchar_t text[USER_TEXT_CHARS];
+        timeline_refusal_text(&VARSK_TIMELINE_MESSAGES, &e->read, text, USER_TEXT_CHARS);
+        log_refusal(&e->read);
+        finish(e, nullptr);
+        return show_user_error(e->owner, VARSK_CAPTION, text);
     }
     FULL_PATH source, last_template, last_output, template_path, output;
     if (!picked_record(e->read.source_file, &source)) return finish(e, TEXT_PATH_NOT_ANSI);
@@ -124,6 +131,7 @@ void run(SCRIPT_EXPORT *e) {
     e->template_stream = nullptr;
     e->script_stream = nullptr;
     remember(&template_path, &output);
+    if (complete) log_export(&e->read, picked);
     finish(e, complete ? nullptr : VARSK_SCRIPT_WRITE_TEXT);
 }
 
