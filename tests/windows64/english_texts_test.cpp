@@ -1,6 +1,6 @@
 // The package's language file holds an English text for every text the
 // AviUtl2 plug-ins show, in each plug-in's section, with the frame and the
-// item in the same places. The keys are taken where the code takes them:
+// item in the same order. The keys are taken where the code takes them:
 // the refusal text of every result and the name of every item
 // (timeline_messages.h), the texts each plug-in's boxes show, and the
 // descriptions of the dialogs' filter lists.
@@ -51,11 +51,12 @@ void add_filter_keys(const char *list, std::vector<std::wstring> *keys) {
     }
 }
 
-// "%d" and "%s" in the order a text has them.
+// "%d" and "%s" in the order a text has them, as the language file's
+// header asks of a translation.
 std::wstring codes_of(const std::wstring &text) {
     std::wstring codes;
     for (size_t at = text.find(L'%'); at != std::wstring::npos; at = text.find(L'%', at + 1))
-        if (at + 1 < text.size()) codes += text.substr(at, 2);
+        if (at + 1 < text.size()) codes += text[at + 1];
     return codes;
 }
 
