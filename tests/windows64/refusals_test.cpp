@@ -4,7 +4,7 @@
 // English (hostsim2 --language with the package's English.aul2). Each
 // gives its own box text, frame and item, and the same warning in the
 // host's log. Then the English export's other boxes and its dialogs, with
-// no Japanese character left.
+// no Japanese character left, and how hostsim2 reads a language file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -317,6 +317,24 @@ TEST_F(Refusals, EveryOtherBoxAndBothDialogsInEnglish) {
     r = run({"--version", "2003200", "--language", language(), plugin("tindrel.aux2"),
              "session.json"});
     EXPECT_EQ("box Tindrel: This plug-in needs AviUtl2 2.00 beta48 or later\n", r.err);
+}
+
+// hostsim2 reads a language file as the host writes one (CR LF, ";"
+// comments) and answers from the plug-in's own section only; a text
+// without an entry stays as it is. A line it cannot read is told with its
+// number.
+TEST_F(Refusals, LanguageFileSectionsByPluginFileName) {
+    put("language.aul2", "; test\r\n[varsk.aux2]\r\nTindrel=wrong section\r\n"
+                         "[tindrel.aux2]\r\nTindrel=Trim tool\r\n");
+    std::string speed = session({object_with(0, 0, 9, {{"再生速度", "50.00"}})}, {take_info});
+    HostsimResult r = trim(speed, {"--language", "language.aul2"});
+    EXPECT_EQ(boxes, r.status) << r.out << r.err;
+    EXPECT_EQ("box Trim tool: フレーム 1 の動画ファイルの再生速度が 100 ではありません\n", r.err);
+
+    put("language.aul2", "[tindrel.aux2]\nTindrel=Trim tool\nno equals sign\n");
+    r = trim(speed, {"--language", "language.aul2"});
+    EXPECT_EQ(unusable, r.status) << r.out << r.err;
+    EXPECT_EQ("hostsim2: language.aul2:3: a text line is text=translation\n", r.err);
 }
 
 }  // namespace
