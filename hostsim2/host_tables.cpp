@@ -165,11 +165,13 @@ const SessionEffect *effect_of(const SessionObject *object, LPCWSTR effect) {
 // HOST_APP_TABLE
 
 EDIT_HANDLE *create_edit_handle(void) {
+    ++current->calls["create_edit_handle"];
     if (!current->registering) current->misuse("called create_edit_handle outside RegisterPlugin");
-    return &current->edit;
+    return current->session.edit_handle ? &current->edit : nullptr;
 }
 
 void register_export_menu_param(LPCWSTR name, void *param, EXPORT_MENU_PROC proc) {
+    ++current->calls["register_export_menu_param"];
     if (!current->registering) {
         current->misuse("called register_export_menu_param outside RegisterPlugin");
         return;
@@ -184,6 +186,7 @@ void register_export_menu_param(LPCWSTR name, void *param, EXPORT_MENU_PROC proc
 // EDIT_HANDLE
 
 void get_edit_info(EDIT_INFO *info, int info_size) {
+    ++current->calls["get_edit_info"];
     if (!edit_usable("get_edit_info")) return;
     if (!info || info_size < 0) {
         current->misuse("called get_edit_info without a record");
@@ -207,7 +210,10 @@ void get_edit_info(EDIT_INFO *info, int info_size) {
     memcpy(info, &whole, std::min((size_t)info_size, sizeof whole));
 }
 
-HWND get_host_app_window(void) { return current->window; }
+HWND get_host_app_window(void) {
+    ++current->calls["get_host_app_window"];
+    return current->window;
+}
 
 // get_edit_state's answers: editing, or writing a file. No plug-in of ours
 // asks, so host.h leaves the slot untyped.
@@ -215,11 +221,13 @@ const int edit_state_edit = 0;
 const int edit_state_output = 2;
 
 int get_edit_state(void) {
+    ++current->calls["get_edit_state"];
     if (!edit_usable("get_edit_state")) return edit_state_edit;
     return current->session.writing ? edit_state_output : edit_state_edit;
 }
 
 bool call_read_section_param(void *param, READ_SECTION_PROC proc) {
+    ++current->calls["call_read_section_param"];
     if (!edit_usable("call_read_section_param")) return false;
     if (current->in_section) {
         current->misuse("entered a read section inside a section");
@@ -242,18 +250,25 @@ bool call_read_section_param(void *param, READ_SECTION_PROC proc) {
 
 // EDIT_SECTION
 
+// The objects are sorted by layer, then frame, and a layer's never
+// overlap: its ends rise with its starts, so both answers are a search.
 OBJECT_HANDLE find_object(int layer, int frame) {
+    ++current->calls["find_object"];
     if (!in_section("find_object")) return nullptr;
-    for (const SessionObject &object : current->session.objects) {
-        if (object.layer != layer) continue;
-        bool found = current->session.find_object_covering ? object.end >= frame
-                                                          : object.start >= frame;
-        if (found) return (OBJECT_HANDLE)&object;
-    }
-    return nullptr;
+    const Session &s = current->session;
+    bool covering = s.find_object_covering;
+    if (s.find_object_stuck) frame = 0;
+    auto found = std::partition_point(
+        s.objects.begin(), s.objects.end(), [&](const SessionObject &object) {
+            if (object.layer != layer) return object.layer < layer;
+            return (covering ? object.end : object.start) < frame;
+        });
+    if (found == s.objects.end() || found->layer != layer) return nullptr;
+    return (OBJECT_HANDLE)&*found;
 }
 
 int count_object_effect(OBJECT_HANDLE handle, LPCWSTR effect) {
+    ++current->calls["count_object_effect"];
     if (!in_section("count_object_effect")) return 0;
     const SessionObject *object = object_of(handle);
     if (!object || !effect) return 0;
@@ -263,6 +278,7 @@ int count_object_effect(OBJECT_HANDLE handle, LPCWSTR effect) {
 }
 
 OBJECT_LAYER_FRAME get_object_layer_frame(OBJECT_HANDLE handle) {
+    ++current->calls["get_object_layer_frame"];
     if (!in_section("get_object_layer_frame")) return {-1, 0, 0};
     const SessionObject *object = object_of(handle);
     if (!object) return {-1, 0, 0};
@@ -270,6 +286,7 @@ OBJECT_LAYER_FRAME get_object_layer_frame(OBJECT_HANDLE handle) {
 }
 
 LPCSTR get_object_item_value(OBJECT_HANDLE handle, LPCWSTR effect, LPCWSTR item) {
+    ++current->calls["get_object_item_value"];
     if (!in_section("get_object_item_value")) return nullptr;
     const SessionObject *object = object_of(handle);
     if (!object || !effect || !item) return nullptr;
@@ -282,6 +299,7 @@ LPCSTR get_object_item_value(OBJECT_HANDLE handle, LPCWSTR effect, LPCWSTR item)
 }
 
 bool get_layer_enable(int layer) {
+    ++current->calls["get_layer_enable"];
     if (!in_section("get_layer_enable")) return false;
     const std::vector<int> &hidden = current->session.hidden_layers;
     return std::find(hidden.begin(), hidden.end(), layer) == hidden.end();
@@ -290,6 +308,9 @@ bool get_layer_enable(int layer) {
 // CACHE_HANDLE
 
 bool get_video_file_info(LPCWSTR file, VIDEO_INFO *info, int info_size) {
+    // The host does not forbid it in a section, but there it holds the lock.
+    ++current->calls[current->in_section ? "get_video_file_info inside a read section"
+                                         : "get_video_file_info"];
     if (!file || !info || info_size < 0) return false;
     for (const SessionVideo &video : current->session.videos) {
         if (CompareStringOrdinal(file, -1, video.file.c_str(), -1, TRUE) != CSTR_EQUAL) continue;

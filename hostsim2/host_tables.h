@@ -3,6 +3,7 @@
 #ifndef HOSTSIM2_HOST_TABLES_H
 #define HOSTSIM2_HOST_TABLES_H
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct Host {
     // The text a function returned last: kept until the next one, as the
     // host keeps it no longer.
     std::vector<char> held_text;
+    // How often the plug-in called each host service (and each system
+    // function hostsim2 stands in for), by name.
+    std::map<std::string, unsigned long long> calls;
 
     // Tells on stderr what the plug-in did wrong ("the plug-in " what) and
     // marks it.

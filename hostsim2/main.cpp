@@ -32,6 +32,7 @@
 #include "hostsim/platform.h"
 #include "hostsim/reports.h"
 #include "hostsim/text_codec.h"
+#include "hostsim2/counted_imports.h"
 #include "hostsim2/host_tables.h"
 #include "hostsim2/import_hooks.h"
 
@@ -46,7 +47,7 @@ const DWORD default_version = 2010400;
 
 const char usage[] =
     "usage: hostsim2 [--open PATH|-] [--save PATH|-] [--clipboard FILE] [--version N] "
-    "[--app-data DIR] [--menu NAME] [--language FILE] PLUGIN SESSION.json";
+    "[--app-data DIR] [--menu NAME] [--counts FILE] [--language FILE] PLUGIN SESSION.json";
 
 struct Options {
     CommandLine line;  // the plug-in and the session file
@@ -58,6 +59,9 @@ struct Options {
     std::string app_data = "hostsim2-data";
     bool has_menu = false;
     std::string menu;
+    // Where to write how often the plug-in called each service.
+    bool has_counts = false;
+    std::string counts;
     bool has_language = false;
     std::string language;  // a language file (.aul2)
 };
@@ -75,6 +79,7 @@ bool parse_options(const std::vector<std::string> &arguments, Options *options,
           "a host version number such as 2010400"},
          {"--app-data", &has_app_data, &options->app_data},
          {"--menu", &options->has_menu, &options->menu},
+         {"--counts", &options->has_counts, &options->counts},
          {"--language", &options->has_language, &options->language}},
         &options->line, error);
     options->version = (DWORD)version;
@@ -197,7 +202,7 @@ int load_plugin(Run *run, HMODULE module) {
     auto config = entry<INITIALIZE_CONFIG_PROC>(module, "InitializeConfig");
     if (config && version >= 2003000) config(&host.config);
     auto cache = entry<INITIALIZE_CACHE_PROC>(module, "InitializeCache");
-    if (cache && version >= 2004600) cache(&host.cache);
+    if (cache && version >= 2004600 && host.session.cache) cache(&host.cache);
     auto initialize = entry<INITIALIZE_PLUGIN_PROC>(module, "InitializePlugin");
     if (initialize && !initialize(version)) {
         say("not loaded: InitializePlugin refused");
@@ -256,6 +261,16 @@ bool read_language_file(const std::string &path, aviutl2::LanguageFile *language
     return true;
 }
 
+// One line per service the plug-in called: its name, a blank, the count.
+bool write_counts(const aviutl2::Host &host, const std::string &path) {
+    std::string text, error;
+    for (const auto &call : host.calls)
+        text += call.first + " " + std::to_string(call.second) + "\n";
+    if (replace_file(path, text, &error)) return true;
+    complain(path + ": cannot write the counts: " + error);
+    return false;
+}
+
 int run_export(Run *run, HMODULE *module) {
     const Options &options = run->options;
     aviutl2::Host &host = run->host;
@@ -281,6 +296,7 @@ int run_export(Run *run, HMODULE *module) {
     hook_import(*module, "comdlg32.dll", "GetOpenFileNameW", (void *)open_dialog);
     hook_import(*module, "comdlg32.dll", "GetSaveFileNameW", (void *)save_dialog);
     hook_import(*module, "user32.dll", "OpenClipboard", (void *)open_clipboard);
+    hook_counted_imports(*module, &host);
 
     BoxRecorder recorder;  // closes every box with OK, from loading on
     recorder.on_box = box_shown;
@@ -290,6 +306,7 @@ int run_export(Run *run, HMODULE *module) {
         if (!item) return exit_unusable;
         say("picked: File > Export > " + utf8_of_wide(item->name.c_str()));
         wait_for_clipboard();  // the plug-in's writer makes one attempt only
+        start_allocation_budget();
         item->proc(item->param);
         if (run->saved) report_script(run->saved_path, run->saved_path, run->saved_before);
         bool taken = run->clipboard_opened && GetClipboardOwner() == host.window;
@@ -297,6 +314,7 @@ int run_export(Run *run, HMODULE *module) {
             return exit_unusable;
         status = exit_no_box;
     }
+    if (options.has_counts && !write_counts(host, options.counts)) return exit_unusable;
     if (host.misused) return exit_unusable;
     if (status == exit_no_box && !recorder.boxes.empty()) return exit_boxes;
     return status;

@@ -74,7 +74,8 @@ void read_session(const json &root, Session *s) {
     require_object(root, top);
     check_fields(root, top,
                  {"scene", "range", "hidden_layers", "objects", "videos", "writing",
-                  "find_object_covering"});
+                  "find_object_covering", "find_object_stuck", "edit_handle", "cache",
+                  "allocations"});
     if (root.contains("scene")) {
         JsonPath path = json_field(top, "scene");
         const json &scene = require_object(root["scene"], path);
@@ -127,6 +128,15 @@ void read_session(const json &root, Session *s) {
     if (root.contains("find_object_covering"))
         s->find_object_covering =
             require_bool(root["find_object_covering"], json_field(top, "find_object_covering"));
+    if (root.contains("find_object_stuck"))
+        s->find_object_stuck =
+            require_bool(root["find_object_stuck"], json_field(top, "find_object_stuck"));
+    if (root.contains("edit_handle"))
+        s->edit_handle = require_bool(root["edit_handle"], json_field(top, "edit_handle"));
+    if (root.contains("cache")) s->cache = require_bool(root["cache"], json_field(top, "cache"));
+    if (root.contains("allocations"))
+        s->allocations = require_integer(root["allocations"], json_field(top, "allocations"), 0,
+                                         std::numeric_limits<int64_t>::max(), "an integer");
 
     std::stable_sort(s->objects.begin(), s->objects.end(),
                      [](const SessionObject &a, const SessionObject &b) {

@@ -12,7 +12,11 @@
 //       "videos": [{"file": "C:\\cap\\take2.mp4", "rate": 30, "scale": 1,
 //                   "frames": 1000}],
 //       "writing": false,
-//       "find_object_covering": false
+//       "find_object_covering": false,
+//       "find_object_stuck": false,
+//       "edit_handle": true,
+//       "cache": true,
+//       "allocations": 40
 //     }
 #ifndef HOSTSIM2_SESSION_H
 #define HOSTSIM2_SESSION_H
@@ -56,6 +60,14 @@ struct Session {
     bool writing = false;               // the host is writing a file
     bool find_object_covering = false;  // find_object also gives an object
                                         // that began before the frame
+    // find_object gives a layer's first object whatever the frame: an
+    // answer that does not move a walk on.
+    bool find_object_stuck = false;
+    bool edit_handle = true;  // create_edit_handle gives one (else null)
+    bool cache = true;        // InitializeCache is called
+    // How many of the plug-in's own allocations (malloc, calloc, realloc)
+    // in the export succeed before every later one fails; -1: all succeed.
+    long long allocations = -1;
     int frame_max = 0, layer_max = 0;   // from the objects, as the host keeps them
 };
 

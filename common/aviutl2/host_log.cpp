@@ -138,11 +138,26 @@ void log_refusal(const TIMELINE_READ *read) {
     logger->warn(logger, line.text);
 }
 
-void log_read_refused(void) {
+// Every result has its case (-Wswitch).
+LPCWSTR unread_reason(TIMELINE_READ_RESULT got) {
+    switch (got) {
+    case TIMELINE_READ_DONE: return L"read";
+    case TIMELINE_READ_REFUSED:
+        return L"the host did not let the timeline be read (a file is being written)";
+    case TIMELINE_READ_UNANSWERED:
+        return L"the host gave no edit handle, or a find_object answer that does not move on";
+    case TIMELINE_READ_NO_MEMORY: return L"out of memory while reading the timeline";
+    }
+    return L"unknown";  // no result of read_timeline's
+}
+
+void log_unread(TIMELINE_READ_RESULT got) {
     LOG_HANDLE *logger = aviutl2_host.logger;
     if (!logger) return;
-    logger->warn(logger, L"refused: the host did not let the timeline be read "
-                         L"(a file is being written)");
+    LOG_LINE line = {};
+    add(&line, L"refused: ");
+    add(&line, unread_reason(got));
+    logger->warn(logger, line.text);
 }
 
 void log_export(const TIMELINE_READ *read, LPCWSTR script) {

@@ -17,8 +17,9 @@
 // The rule's refusal read->result (not TIMELINE_DONE), at warn level.
 void log_refusal(const TIMELINE_READ *read);
 
-// The host refused the read section, at warn level.
-void log_read_refused(void);
+// A timeline that could not be read (got: not TIMELINE_READ_DONE), at
+// warn level.
+void log_unread(TIMELINE_READ_RESULT got);
 
 // A finished export, at info level: the range's frames, the Trim runs and
 // the source video of read, and where the list went: the script's path,

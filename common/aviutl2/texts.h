@@ -10,6 +10,7 @@
 
 #define TEXT_OLD_HOST "このプラグインには AviUtl2 2.00 beta48 以降が必要です"
 #define TEXT_READ_REFUSED "ファイル出力中のためタイムラインを読み取れません。出力が終わってからやり直してください"
+#define TEXT_TIMELINE_UNANSWERED "AviUtl2 からタイムラインを読み取れませんでした"
 #define TEXT_NO_OBJECT "フレーム %d に動画ファイルのオブジェクトがありません"
 #define TEXT_OVERLAP "フレーム %d に動画ファイルのオブジェクトが重なっています"
 #define TEXT_UNREADABLE_ITEM "フレーム %d の動画ファイルの「%s」を読み取れません"

@@ -7,7 +7,7 @@
 
 #include "common/aviutl2/code_page.h"
 #include "common/aviutl2/plugin_host.h"
-#include "common/file_identity.h"
+#include "common/aviutl2/source_videos.h"
 
 namespace {
 
@@ -21,29 +21,16 @@ const wchar_t rate_adjustment_item[] = L"fps調整";
 // The time control object's effect: it re-times the layers below it.
 const wchar_t time_control_effect[] = L"時間制御(オブジェクト)";
 
-// A file met in the walk: its name and, when the system could tell it,
-// its identity, and the index of its video info (-1 when the host gave
-// none).
-struct FILE_SEEN {
-    wchar_t *name;
-    bool has_identity;
-    FILE_IDENTITY identity;
-    int video;
-};
-
-// Everything the section reads; the texts are copies of the host's.
+// Everything the section reads; the texts are copies of the host's. No
+// file is looked at in it: that would hold the host's lock.
 struct SECTION_READ {
     EDIT_HANDLE *edit;
-    CACHE_HANDLE *cache;
     EDIT_INFO info;
     TIMELINE_OBJECT *objects;
     int *layers;  // of each object; room: object_room
     int object_count, object_room;
-    FILE_SEEN *files;
-    int file_count, file_room;
-    TIMELINE_VIDEO *videos;
-    int video_count;  // room: file_room
     bool out_of_memory;
+    bool stuck;  // find_object gave an answer that does not move the walk on
 };
 
 // A copy of a text of the host's, which it keeps only until its next text.
@@ -72,56 +59,6 @@ bool make_room(void **array, int count, int *room, size_t record_bytes) {
     return true;
 }
 
-bool get_file_identity_wide(const wchar_t *name, FILE_IDENTITY *identity) {
-    HANDLE file =
-        CreateFileW(name, IDENTITY_ACCESS, IDENTITY_SHARING, nullptr, OPEN_EXISTING, 0, nullptr);
-    return identity_of_open_file(file, identity);
-}
-
-// The video index of the file an object names (UTF-8 as the host gives
-// it): one index per file, compared by identity (or, when the system
-// cannot tell it, by name, letter case aside), -1 when the host gives no
-// video info for it.
-int video_of_file(SECTION_READ *read, const char *file_utf8) {
-    if (!file_utf8) return -1;
-    wchar_t *name = wide_of_utf8(file_utf8);
-    if (!name) return -1;
-    FILE_SEEN seen = {name, false, {}, -1};
-    seen.has_identity = get_file_identity_wide(name, &seen.identity);
-    for (int i = 0; i < read->file_count; ++i) {
-        const FILE_SEEN &other = read->files[i];
-        bool same = seen.has_identity && other.has_identity
-                        ? same_file_identity(&seen.identity, &other.identity)
-                        : CompareStringOrdinal(name, -1, other.name, -1, TRUE) == CSTR_EQUAL;
-        if (same) {
-            free(name);
-            return other.video;
-        }
-    }
-    if (!make_room((void **)&read->files, read->file_count, &read->file_room, sizeof(FILE_SEEN))) {
-        free(name);
-        read->out_of_memory = true;
-        return -1;
-    }
-    // videos grows with files, never past them.
-    TIMELINE_VIDEO *videos =
-        (TIMELINE_VIDEO *)realloc(read->videos, (size_t)read->file_room * sizeof(TIMELINE_VIDEO));
-    if (!videos) {
-        free(name);
-        read->out_of_memory = true;
-        return -1;
-    }
-    read->videos = videos;
-    VIDEO_INFO info = {};
-    if (read->cache && read->cache->get_video_file_info(name, &info, (int)sizeof info)) {
-        seen.video = read->video_count;
-        read->videos[read->video_count++] = {info.rate, info.scale, info.frame_num};
-    }
-    read->files[read->file_count++] = seen;
-    return seen.video;
-}
-
-// One video-file object of the range, its items copied as they come.
 // Room for one more object and its layer; false when there is no memory.
 bool room_for_object(SECTION_READ *read) {
     if (!make_room((void **)&read->objects, read->object_count, &read->object_room,
@@ -139,6 +76,7 @@ bool room_for_object(SECTION_READ *read) {
     return true;
 }
 
+// One video-file object of the range, its items copied as they come.
 void read_object(SECTION_READ *read, EDIT_SECTION *edit, OBJECT_HANDLE object,
                  const OBJECT_LAYER_FRAME &where) {
     if (!room_for_object(read)) return;
@@ -153,7 +91,7 @@ void read_object(SECTION_READ *read, EDIT_SECTION *edit, OBJECT_HANDLE object,
     o.track = copy_text(edit->get_object_item_value(object, video_file_effect, track_item), oom);
     o.rate_adjustment = copy_text(
         edit->get_object_item_value(object, video_file_effect, rate_adjustment_item), oom);
-    o.video = video_of_file(read, o.file);
+    o.video = -1;  // told after the section
     read->layers[read->object_count] = where.layer;
     read->objects[read->object_count++] = o;
 }
@@ -193,8 +131,12 @@ void read_layer(SECTION_READ *read, EDIT_SECTION *edit, int layer, int first, in
         OBJECT_HANDLE object = edit->find_object(layer, frame);
         if (!object) return;
         OBJECT_LAYER_FRAME where = edit->get_object_layer_frame(object);
-        // An answer that does not move the walk on ends it.
-        if (where.layer != layer || where.end < frame || where.end < where.start) return;
+        // An answer that does not move the walk on would loop or skip
+        // objects: the read is refused rather than guessed.
+        if (where.layer != layer || where.end < frame || where.end < where.start) {
+            read->stuck = true;
+            return;
+        }
         if (where.start > last) return;
         if (where.end >= first) {
             if (edit->count_object_effect(object, video_file_effect) > 0)
@@ -215,7 +157,8 @@ void read_section(void *param, EDIT_SECTION *edit) {
     read->edit->get_edit_info(&read->info, (int)sizeof read->info);
     int first, last;
     range_of(read->info, &first, &last);
-    for (int layer = 0; layer <= read->info.layer_max && !read->out_of_memory; ++layer) {
+    for (int layer = 0; layer <= read->info.layer_max && !read->out_of_memory && !read->stuck;
+         ++layer) {
         if (edit->get_layer_enable(layer)) read_layer(read, edit, layer, first, last);
     }
 }
@@ -230,11 +173,8 @@ void release_section_read(SECTION_READ *read) {
         free((void *)o.track);
         free((void *)o.rate_adjustment);
     }
-    for (int i = 0; i < read->file_count; ++i) free(read->files[i].name);
     free(read->objects);
     free(read->layers);
-    free(read->files);
-    free(read->videos);
 }
 
 // Where object index lies; layer -1 for no object.
@@ -264,22 +204,32 @@ TIMELINE_READ_RESULT read_timeline(TIMELINE_READ *out) {
     out->frames.video = nullptr;
     out->object = out->other_object = {-1, 0, 0};
     EDIT_HANDLE *edit = aviutl2_host.edit;
-    if (!edit) return TIMELINE_READ_REFUSED;
+    if (!edit) return TIMELINE_READ_UNANSWERED;
     SECTION_READ read = {};
     read.edit = edit;
-    read.cache = aviutl2_host.cache;
     if (!edit->call_read_section_param(&read, read_section)) {
         release_section_read(&read);
         return TIMELINE_READ_REFUSED;
     }
-    if (read.out_of_memory) {
+    TIMELINE_VIDEO *videos = nullptr;
+    int video_count = 0;
+    TIMELINE_READ_RESULT got = read.out_of_memory ? TIMELINE_READ_NO_MEMORY
+                               : read.stuck       ? TIMELINE_READ_UNANSWERED
+                                                  : TIMELINE_READ_DONE;
+    // The host's lock is let go: the files are looked at now.
+    if (got == TIMELINE_READ_DONE &&
+        !find_source_videos(read.objects, read.object_count, aviutl2_host.cache, &videos,
+                            &video_count))
+        got = TIMELINE_READ_NO_MEMORY;
+    if (got != TIMELINE_READ_DONE) {
         release_section_read(&read);
-        return TIMELINE_READ_NO_MEMORY;
+        return got;
     }
     TIMELINE_SCENE scene = {read.info.rate, read.info.scale, read.info.frame_max,
                             read.info.select_range_start, read.info.select_range_end};
-    out->result = timeline_source_frames(&scene, read.objects, read.object_count, read.videos,
-                                         read.video_count, &out->frames);
+    out->result = timeline_source_frames(&scene, read.objects, read.object_count, videos,
+                                         video_count, &out->frames);
+    free(videos);
     // Null when no single object covers the first frame or its file name
     // is no text: the export then has no source video to name.
     int source = out->frames.source_object;

@@ -1,7 +1,8 @@
 // What an AviUtl2 export reads from its host: the source frames of the
-// range (or why there are none) and the source video's path, read whole
-// inside one read section and kept after it, so that every dialog, box and
-// clipboard call comes after the host's lock is let go.
+// range (or why there are none) and the source video's path. The objects
+// are copied inside one read section; the files they name are looked at
+// after it, and every dialog, box and clipboard call comes after the
+// host's lock is let go.
 #ifndef COMMON_AVIUTL2_TIMELINE_READ_H
 #define COMMON_AVIUTL2_TIMELINE_READ_H
 
@@ -10,8 +11,11 @@
 
 enum TIMELINE_READ_RESULT {
     TIMELINE_READ_DONE,     // result and frames tell the rule's outcome
-    TIMELINE_READ_REFUSED,  // the host refused the read section (it is
-                            // writing a file), or gave no edit handle
+    TIMELINE_READ_REFUSED,  // the host refused the read section: it is
+                            // writing a file
+    // The host gave no edit handle, or a find_object answer that does not
+    // move the walk on: the timeline cannot be read whole.
+    TIMELINE_READ_UNANSWERED,
     TIMELINE_READ_NO_MEMORY,
 };
 
@@ -40,8 +44,9 @@ struct TIMELINE_READ {
 
 // Reads the current scene through aviutl2_host: every shown layer from 0
 // to layer_max, walked with find_object from frame 0, each video-file
-// object of the range with its items and its file's video info; then
-// applies the timeline rule. Call it outside any section.
+// object of the range with its items; then, outside the section, each
+// distinct file's video info, and the timeline rule. Call it outside any
+// section.
 TIMELINE_READ_RESULT read_timeline(TIMELINE_READ *read);
 
 void release_timeline_read(TIMELINE_READ *read);

@@ -342,6 +342,27 @@ TEST(TimelineItemText, Position) {
     EXPECT_FALSE(position.range);
 }
 
+// Every split of up to 18 digits into whole and decimal parts, odd and
+// even lengths alike: the digits are read two at a time. (19 digits are
+// refused above.)
+TEST(TimelineItemText, DecimalOfEveryLength) {
+    const std::string digits = "918273645546372819";
+    for (size_t whole = 1; whole <= 18; ++whole) {
+        for (size_t decimals = 0; decimals <= 9 && whole + decimals <= 18; ++decimals) {
+            std::string text = digits.substr(0, whole);
+            // Appended piece by piece: GCC 12 -O2 sees a false overlap
+            // (-Wrestrict) in "." + substr.
+            if (decimals) text.append(".").append(digits, whole, decimals);
+            EXACT_DECIMAL number = {};
+            const char *end = nullptr;
+            EXPECT_TRUE(read_decimal_field(text.c_str(), &number, &end)) << text;
+            EXPECT_EQ(end, text.c_str() + text.size()) << text;
+            EXPECT_EQ(number.mantissa, std::stoull(digits.substr(0, whole + decimals))) << text;
+            EXPECT_EQ(number.decimals, (int)decimals) << text;
+        }
+    }
+}
+
 struct RangeSpeedCase {
     const char *position;
     int64_t frames;  // the object's length

@@ -34,7 +34,7 @@ std::wstring wide(const char *cp932) {
 // Every text either plug-in shows through the timeline's messages.
 std::vector<std::wstring> timeline_keys(const TIMELINE_MESSAGES *messages) {
     std::vector<std::wstring> keys = {wide(messages->caption), wide(TEXT_READ_REFUSED),
-                                      wide(TEXT_OLD_HOST)};
+                                      wide(TEXT_TIMELINE_UNANSWERED), wide(TEXT_OLD_HOST)};
     for (int result = TIMELINE_DONE; result <= TIMELINE_RATE_ADJUSTED; ++result)
         keys.push_back(wide(timeline_refusal_format((TIMELINE_RESULT)result, messages)));
     for (int item = TIMELINE_ITEM_POSITION; item <= TIMELINE_ITEM_RATE_ADJUSTMENT; ++item)

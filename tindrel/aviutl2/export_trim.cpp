@@ -22,10 +22,9 @@ void export_trim(void *) {
     // Every box and the clipboard come after the section: the host's lock
     // is no longer held.
     HWND owner = host_window();
-    if (got == TIMELINE_READ_REFUSED) {
-        log_read_refused();
-        return tell(owner, TEXT_READ_REFUSED);
-    }
+    if (got != TIMELINE_READ_DONE) log_unread(got);
+    if (got == TIMELINE_READ_REFUSED) return tell(owner, TEXT_READ_REFUSED);
+    if (got == TIMELINE_READ_UNANSWERED) return tell(owner, TEXT_TIMELINE_UNANSWERED);
     if (got == TIMELINE_READ_NO_MEMORY) return tell(owner, TINDREL_NO_MEMORY_TEXT);
     if (read.result != TIMELINE_DONE) {
         wchar_t text[USER_TEXT_CHARS];

@@ -78,10 +78,9 @@ void recall(REMEMBERED_PATHS *paths) {
 void run(SCRIPT_EXPORT *e) {
     TIMELINE_READ_RESULT got = read_timeline(&e->read);
     // From here on the host's lock is no longer held.
-    if (got == TIMELINE_READ_REFUSED) {
-        log_read_refused();
-        return finish(e, TEXT_READ_REFUSED);
-    }
+    if (got != TIMELINE_READ_DONE) log_unread(got);
+    if (got == TIMELINE_READ_REFUSED) return finish(e, TEXT_READ_REFUSED);
+    if (got == TIMELINE_READ_UNANSWERED) return finish(e, TEXT_TIMELINE_UNANSWERED);
     if (got == TIMELINE_READ_NO_MEMORY) return finish(e, VARSK_NO_MEMORY_TEXT);
 
     // The source video is the file of the object at the range's first

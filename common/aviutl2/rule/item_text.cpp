@@ -18,6 +18,29 @@ static const char *field_end(const char *p) {
 
 static bool ends_field(char c) { return c == ',' || c == '\0'; }
 
+static unsigned digit_value(char c) { return (unsigned)(unsigned char)c - '0'; }
+
+// The digits at p appended to *mantissa; the first byte past them. Two at a
+// time: every object's position passes here. Past 18 digits the mantissa
+// wraps, and the caller refuses the text.
+static inline const char *read_digits(const char *p, uint64_t *mantissa) {
+    uint64_t m = *mantissa;
+    for (;;) {
+        unsigned a = digit_value(p[0]);
+        if (a > 9) break;
+        unsigned b = digit_value(p[1]);  // p[0] is a digit, so not the NUL
+        if (b > 9) {
+            m = m * 10 + a;
+            ++p;
+            break;
+        }
+        m = m * 100 + a * 10 + b;
+        p += 2;
+    }
+    *mantissa = m;
+    return p;
+}
+
 bool read_decimal_field(const char *text, EXACT_DECIMAL *number, const char **end) {
     const char *p = text;
     number->negative = *p == '-';
@@ -25,14 +48,14 @@ bool read_decimal_field(const char *text, EXACT_DECIMAL *number, const char **en
     // Whole part: at least one digit; then, after a point, at least one.
     uint64_t mantissa = 0;
     const char *whole = p;
-    while ((unsigned)(*p - '0') <= 9) mantissa = mantissa * 10 + (uint64_t)(*p++ - '0');
+    p = read_digits(p, &mantissa);
     int digits = (int)(p - whole);
     int decimals = 0;
     bool valid = digits > 0 && digits <= max_digits;
     if (valid && *p == '.') {
         // "12." and ".5" are not the host's form: a digit on each side.
         const char *fraction = ++p;
-        while ((unsigned)(*p - '0') <= 9) mantissa = mantissa * 10 + (uint64_t)(*p++ - '0');
+        p = read_digits(p, &mantissa);
         decimals = (int)(p - fraction);
         valid = decimals > 0 && decimals <= max_decimals && digits + decimals <= max_digits;
     }
@@ -92,10 +115,14 @@ TIMELINE_RESULT read_playback_position(const char *text, PLAYBACK_POSITION *posi
     const char *p = end + 1;
     EXACT_DECIMAL value, last_value = *start;
     const size_t mode_bytes = sizeof range_mode - 1;
+    bool range = false;
     for (;;) {
-        // The range mode's name, found without reading it as a number.
-        if (strncmp(p, range_mode, mode_bytes) == 0 && ends_field(p[mode_bytes])) {
+        // The range mode's name, found without reading it as a number (its
+        // first byte tells it from a number at once).
+        if (*p == range_mode[0] && strncmp(p, range_mode, mode_bytes) == 0 &&
+            ends_field(p[mode_bytes])) {
             end = p + mode_bytes;
+            range = true;
             break;
         }
         if (!read_decimal_field(p, &value, &end)) break;
@@ -105,7 +132,6 @@ TIMELINE_RESULT read_playback_position(const char *text, PLAYBACK_POSITION *posi
         p = end + 1;
     }
     if (end == p) return TIMELINE_UNREADABLE_ITEM;  // no movement name
-    bool range = (size_t)(end - p) == mode_bytes && memcmp(p, range_mode, mode_bytes) == 0;
     if (!range || values != 2) return TIMELINE_POSITION_MOVES;
     // A range that ends where it starts or before stands still or plays
     // backwards, whatever its second value means otherwise.
