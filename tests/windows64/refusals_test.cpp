@@ -1,9 +1,10 @@
 // Every refusal end to end, in both plug-ins: one session per refusal of
-// the timeline rule, and the read section refused while the host writes a
-// file, each run through tindrel.aux2 and varsk.aux2 in Japanese and in
-// English (hostsim2 --language with the package's English.aul2). Each
-// gives its own box text, frame and item, and the same warning in the
-// host's log. Then the English export's other boxes and its dialogs, with
+// the timeline rule, and each way the timeline cannot be read (the read
+// section refused while the host writes a file, no edit handle, a
+// find_object that does not move on, no memory), each run through
+// tindrel.aux2 and varsk.aux2 in Japanese and in English (hostsim2
+// --language with the package's English.aul2). Each gives its own box
+// text, frame and item, and the same warning in the host's log. Then the English export's other boxes and its dialogs, with
 // no Japanese character left, and how hostsim2 reads a language file.
 #include <gtest/gtest.h>
 
@@ -156,6 +157,18 @@ const Refusal refusals[] = {
      "The frame rate of the video file at frame 1 is adjusted",
      "refused at frame 1: the frame rate must not be adjusted; the object on layer 1, "
      "frames 1-10, frame rate adjustment \"1\""},
+    // What the host cannot give (hostsim2's failing answers).
+    {"no edit handle", session({object_with(0, 0, 9)}, {take_info}, "", "\"edit_handle\": false, "),
+     "AviUtl2 からタイムラインを読み取れませんでした", "Could not read the timeline from AviUtl2",
+     "refused: the host gave no edit handle, or a find_object answer that does not move on"},
+    {"a find_object answer that does not move on",
+     session({object_with(0, 0, 9), object_with(0, 10, 19, {{"再生位置", "1.000"}})}, {take_info},
+             "", "\"find_object_stuck\": true, "),
+     "AviUtl2 からタイムラインを読み取れませんでした", "Could not read the timeline from AviUtl2",
+     "refused: the host gave no edit handle, or a find_object answer that does not move on"},
+    {"no memory", session({object_with(0, 0, 9)}, {take_info}, "", "\"allocations\": 0, "),
+     "メモリ確保に失敗しました", "Out of memory",
+     "refused: out of memory while reading the timeline"},
     {"the host writes a file",
      session({object_with(0, 0, 9)}, {take_info}, "", "\"writing\": true, "),
      "ファイル出力中のためタイムラインを読み取れません。出力が終わってからやり直してください",
