@@ -6,6 +6,7 @@
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 
 #include <algorithm>
 #include <utility>
@@ -68,8 +69,10 @@ const char *const cache_handle_slots[CACHE_HANDLE_SLOTS] = {
 const char *const config_handle_slots[CONFIG_HANDLE_SLOTS] = {
     "app_data_path", "translate", "get_language_text", "get_font_info", "get_color_code",
     "get_layout_size", "get_color_code_index"};
+const char *const log_handle_slots[LOG_HANDLE_SLOTS] = {"log", "info", "warn", "error",
+                                                        "verbose"};
 
-enum TableId { TABLE_APP, TABLE_EDIT, TABLE_SECTION, TABLE_CACHE, TABLE_CONFIG };
+enum TableId { TABLE_APP, TABLE_EDIT, TABLE_SECTION, TABLE_CACHE, TABLE_CONFIG, TABLE_LOG };
 
 struct TableNames {
     const char *table;
@@ -82,6 +85,7 @@ const TableNames table_names[] = {
     {"EDIT_SECTION", edit_section_slots},
     {"CACHE_HANDLE", cache_handle_slots},
     {"CONFIG_HANDLE", config_handle_slots},
+    {"LOG_HANDLE", log_handle_slots},
 };
 
 // A slot hostsim2 does not provide: names itself, fails (0, false or null
@@ -324,6 +328,48 @@ bool get_video_file_info(LPCWSTR file, VIDEO_INFO *info, int info_size) {
     return false;
 }
 
+// CONFIG_HANDLE
+
+// text's entry in section, or text itself; the entry stays where it is
+// for the whole run, as the host keeps it until the language changes.
+LPCWSTR language_text(const wchar_t *section, LPCWSTR text) {
+    auto found = current->language.find(section);
+    if (found == current->language.end()) return text;
+    auto entry = found->second.find(text);
+    return entry == found->second.end() ? text : entry->second.c_str();
+}
+
+LPCWSTR translate(CONFIG_HANDLE *handle, LPCWSTR text) {
+    if (handle != &current->config) current->misuse("called translate with another handle");
+    if (!text) return text;
+    return language_text(current->plugin_file_name.c_str(), text);
+}
+
+LPCWSTR get_language_text(CONFIG_HANDLE *handle, LPCWSTR section, LPCWSTR text) {
+    if (handle != &current->config) current->misuse("called get_language_text with another handle");
+    if (!section || !text) return text;
+    return language_text(section, text);
+}
+
+// LOG_HANDLE
+
+// The longest message the host takes whole.
+const size_t log_message_chars = 1024;
+
+void log_line(LOG_HANDLE *handle, const char *level, LPCWSTR message) {
+    if (handle != &current->logger) current->misuse("logged with another handle");
+    if (!message) return;
+    if (wcslen(message) > log_message_chars)
+        current->misuse("logged a message over 1024 characters, which the host cuts");
+    say(std::string("log ") + level + ": " + utf8_of_wide(message));
+}
+
+void log_log(LOG_HANDLE *handle, LPCWSTR message) { log_line(handle, "log", message); }
+void log_info(LOG_HANDLE *handle, LPCWSTR message) { log_line(handle, "info", message); }
+void log_warn(LOG_HANDLE *handle, LPCWSTR message) { log_line(handle, "warn", message); }
+void log_error(LOG_HANDLE *handle, LPCWSTR message) { log_line(handle, "error", message); }
+void log_verbose(LOG_HANDLE *handle, LPCWSTR message) { log_line(handle, "verbose", message); }
+
 }  // namespace
 
 void Host::misuse(const std::string &what) {
@@ -356,8 +402,17 @@ void start_host(Host *host) {
     fill_slots<TABLE_CACHE>(&host->cache, 0, std::make_integer_sequence<int, CACHE_HANDLE_SLOTS>{});
 
     host->config.app_data_path = host->app_data_path.c_str();
+    host->config.translate = translate;
+    host->config.get_language_text = (UNUSED_PROC)get_language_text;
     fill_slots<TABLE_CONFIG>(&host->config, 1,
                              std::make_integer_sequence<int, CONFIG_HANDLE_SLOTS>{});
+
+    // The levels no plug-in of ours uses are typed UNUSED_PROC in host.h.
+    host->logger.log = (UNUSED_PROC)log_log;
+    host->logger.info = log_info;
+    host->logger.warn = log_warn;
+    host->logger.error = (UNUSED_PROC)log_error;
+    host->logger.verbose = (UNUSED_PROC)log_verbose;
 }
 
 }  // namespace aviutl2

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/aviutl2/host.h"
+#include "hostsim2/language_file.h"
 #include "hostsim2/session.h"
 
 namespace aviutl2 {
@@ -28,6 +29,11 @@ struct Host {
     EDIT_SECTION section = {};
     CACHE_HANDLE cache = {};
     CONFIG_HANDLE config = {};
+    LOG_HANDLE logger = {};
+    // What translate answers from: the language file (none: every text
+    // stays), in the section named after the plug-in's file name.
+    LanguageFile language;
+    std::wstring plugin_file_name;
     std::vector<ExportItem> exports;
     bool registering = false;       // inside RegisterPlugin
     bool in_section = false;        // inside a read section

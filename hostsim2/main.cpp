@@ -2,7 +2,10 @@
 // the plug-in as the host does, plays it a scene from a session file, picks
 // its item under File > Export and shows what the plug-in did: the read
 // section, the dialogs it asked for (answered from the command line), its
-// message boxes, the script it wrote and the text it put on the clipboard.
+// message boxes, the script it wrote, the text it put on the clipboard and
+// the lines it wrote to the host's log ("log warn: ..."). With --language
+// it answers translate from a language file, as AviUtl2 set to English
+// answers from English.aul2.
 //
 //     hostsim2 [options] PLUGIN SESSION.json
 //
@@ -44,7 +47,7 @@ const DWORD default_version = 2010400;
 
 const char usage[] =
     "usage: hostsim2 [--open PATH|-] [--save PATH|-] [--clipboard FILE] [--version N] "
-    "[--app-data DIR|-] [--menu NAME] [--counts FILE] PLUGIN SESSION.json";
+    "[--app-data DIR|-] [--menu NAME] [--counts FILE] [--language FILE] PLUGIN SESSION.json";
 
 struct Options {
     CommandLine line;  // the plug-in and the session file
@@ -59,6 +62,8 @@ struct Options {
     // Where to write how often the plug-in called each service.
     bool has_counts = false;
     std::string counts;
+    bool has_language = false;
+    std::string language;  // a language file (.aul2)
 };
 
 bool parse_options(const std::vector<std::string> &arguments, Options *options,
@@ -74,7 +79,8 @@ bool parse_options(const std::vector<std::string> &arguments, Options *options,
           "a host version number such as 2010400"},
          {"--app-data", &has_app_data, &options->app_data},
          {"--menu", &options->has_menu, &options->menu},
-         {"--counts", &options->has_counts, &options->counts}},
+         {"--counts", &options->has_counts, &options->counts},
+         {"--language", &options->has_language, &options->language}},
         &options->line, error);
     options->version = (DWORD)version;
     return read;
@@ -205,6 +211,8 @@ int load_plugin(Run *run, HMODULE module) {
             return exit_not_loaded;
         }
     }
+    auto logger = entry<INITIALIZE_LOGGER_PROC>(module, "InitializeLogger");
+    if (logger && version >= 2001900) logger(&host.logger);
     auto config = entry<INITIALIZE_CONFIG_PROC>(module, "InitializeConfig");
     if (config && version >= 2003000) config(&host.config);
     auto cache = entry<INITIALIZE_CACHE_PROC>(module, "InitializeCache");
@@ -253,6 +261,20 @@ bool read_session_file(const std::string &path, aviutl2::Session *session) {
     return true;
 }
 
+bool read_language_file(const std::string &path, aviutl2::LanguageFile *language) {
+    std::string text, error;
+    if (!read_whole_file(path, &text, &error)) {
+        complain(path + ": cannot read the language file: " + error);
+        return false;
+    }
+    int line = 0;
+    if (!aviutl2::parse_language_file(text, language, &line, &error)) {
+        complain(path + ":" + std::to_string(line) + ": " + error);
+        return false;
+    }
+    return true;
+}
+
 // One line per service the plug-in called: its name, a blank, the count.
 bool write_counts(const aviutl2::Host &host, const std::string &path) {
     std::string text, error;
@@ -267,6 +289,10 @@ int run_export(Run *run, HMODULE *module) {
     const Options &options = run->options;
     aviutl2::Host &host = run->host;
     if (!read_session_file(options.line.session, &host.session)) return exit_unusable;
+    if (options.has_language && !read_language_file(options.language, &host.language))
+        return exit_unusable;
+    // translate looks in the section named after the plug-in's file name.
+    host.plugin_file_name = fs_path(options.line.plugin).filename().wstring();
     if (options.app_data != "-") {
         std::error_code code;
         std::filesystem::create_directories(fs_path(options.app_data), code);

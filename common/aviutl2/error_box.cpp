@@ -1,17 +1,17 @@
 // The AviUtl2 plug-ins' error box, through MessageBoxW.
 #include "common/aviutl2/error_box.h"
 
+#include "common/aviutl2/user_texts.h"
 #include "common/error_box_style.h"
 
-// A text of ours in UTF-16; false when it does not fit.
-static bool wide_of_cp932(LPCSTR text, wchar_t *wide, int chars) {
-    return MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, text, -1, wide, chars) > 0;
+void show_user_error(HWND owner, LPCSTR caption, LPCWSTR text) {
+    wchar_t shown_caption[64];
+    if (!user_text(caption, shown_caption, 64)) return;
+    MessageBoxW(owner, text, shown_caption, error_box_style(owner));
 }
 
 void show_error(HWND owner, LPCSTR caption, LPCSTR text) {
-    // A code page 932 character is never more than one UTF-16 unit, so
-    // every text of ours fits.
-    wchar_t wide_caption[64], wide_text[1024];
-    if (!wide_of_cp932(caption, wide_caption, 64) || !wide_of_cp932(text, wide_text, 1024)) return;
-    MessageBoxW(owner, wide_text, wide_caption, error_box_style(owner));
+    wchar_t shown[USER_TEXT_CHARS];
+    if (!user_text(text, shown, USER_TEXT_CHARS)) return;
+    show_user_error(owner, caption, shown);
 }

@@ -252,12 +252,25 @@ struct CACHE_HANDLE {
 // the handle itself first.
 struct CONFIG_HANDLE {
     LPCWSTR app_data_path;  // used: the host's data folder
-    UNUSED_PROC translate;
+    // used: text's entry in the language file's section named after this
+    // plug-in's file name; text itself when there is none. The host keeps
+    // the result until the language setting changes.
+    LPCWSTR (*translate)(CONFIG_HANDLE *handle, LPCWSTR text);
     UNUSED_PROC get_language_text;
     UNUSED_PROC get_font_info;
     UNUSED_PROC get_color_code;
     UNUSED_PROC get_layout_size;
     UNUSED_PROC get_color_code_index;
+};
+
+// The host's log, handed to InitializeLogger. Its functions take the
+// handle itself first; a message is cut at 1024 characters.
+struct LOG_HANDLE {
+    UNUSED_PROC log;
+    void (*info)(LOG_HANDLE *handle, LPCWSTR message);  // used
+    void (*warn)(LOG_HANDLE *handle, LPCWSTR message);  // used
+    UNUSED_PROC error;
+    UNUSED_PROC verbose;
 };
 
 // What GetCommonPluginTable returns: static, read by the host.
@@ -274,6 +287,7 @@ DWORD RequiredVersion(void);
 bool InitializePlugin(DWORD host_version);                // false: do not load
 void InitializeCache(CACHE_HANDLE *cache);                // before InitializePlugin
 void InitializeConfig(CONFIG_HANDLE *config);             // before InitializePlugin
+void InitializeLogger(LOG_HANDLE *logger);                // before InitializePlugin
 }
 typedef void (*REGISTER_PLUGIN_PROC)(HOST_APP_TABLE *host);
 typedef COMMON_PLUGIN_TABLE *(*GET_COMMON_PLUGIN_TABLE_PROC)(void);
@@ -281,6 +295,7 @@ typedef DWORD (*REQUIRED_VERSION_PROC)(void);
 typedef bool (*INITIALIZE_PLUGIN_PROC)(DWORD host_version);
 typedef void (*INITIALIZE_CACHE_PROC)(CACHE_HANDLE *cache);
 typedef void (*INITIALIZE_CONFIG_PROC)(CONFIG_HANDLE *config);
+typedef void (*INITIALIZE_LOGGER_PROC)(LOG_HANDLE *logger);
 
 // Slots of each table (function slots; EDIT_SECTION's first is its info).
 #define HOST_APP_TABLE_SLOTS 29
@@ -288,6 +303,7 @@ typedef void (*INITIALIZE_CONFIG_PROC)(CONFIG_HANDLE *config);
 #define EDIT_SECTION_SLOTS 79
 #define CACHE_HANDLE_SLOTS 11
 #define CONFIG_HANDLE_SLOTS 7
+#define LOG_HANDLE_SLOTS 5
 
 // The 64-bit host's layout. These headers are for the 64-bit build only:
 // elsewhere a pointer is not the host's 8 bytes.
@@ -490,12 +506,20 @@ AVIUTL2_OFFSET(CONFIG_HANDLE, get_color_code, 32);
 AVIUTL2_OFFSET(CONFIG_HANDLE, get_layout_size, 40);
 AVIUTL2_OFFSET(CONFIG_HANDLE, get_color_code_index, 48);
 
+static_assert(sizeof(LOG_HANDLE) == 40, "LOG_HANDLE size");
+AVIUTL2_OFFSET(LOG_HANDLE, log, 0);
+AVIUTL2_OFFSET(LOG_HANDLE, info, 8);
+AVIUTL2_OFFSET(LOG_HANDLE, warn, 16);
+AVIUTL2_OFFSET(LOG_HANDLE, error, 24);
+AVIUTL2_OFFSET(LOG_HANDLE, verbose, 32);
+
 // The slot counts agree with the tables.
 static_assert(sizeof(HOST_APP_TABLE) == HOST_APP_TABLE_SLOTS * 8, "HOST_APP_TABLE slots");
 static_assert(sizeof(EDIT_HANDLE) == EDIT_HANDLE_SLOTS * 8, "EDIT_HANDLE slots");
 static_assert(sizeof(EDIT_SECTION) == EDIT_SECTION_SLOTS * 8, "EDIT_SECTION slots");
 static_assert(sizeof(CACHE_HANDLE) == CACHE_HANDLE_SLOTS * 8, "CACHE_HANDLE slots");
 static_assert(sizeof(CONFIG_HANDLE) == CONFIG_HANDLE_SLOTS * 8, "CONFIG_HANDLE slots");
+static_assert(sizeof(LOG_HANDLE) == LOG_HANDLE_SLOTS * 8, "LOG_HANDLE slots");
 #undef AVIUTL2_OFFSET
 
 #endif

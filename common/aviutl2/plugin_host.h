@@ -11,6 +11,8 @@
 struct AVIUTL2_HOST {
     EDIT_HANDLE *edit;    // from create_edit_handle; null before RegisterPlugin
     CACHE_HANDLE *cache;  // null when the host never called InitializeCache
+    CONFIG_HANDLE *config;  // null when the host never called InitializeConfig
+    LOG_HANDLE *logger;     // null when the host never called InitializeLogger
     // InitializePlugin saw a host too old: RegisterPlugin then registers
     // nothing, should the host call it all the same.
     bool refused;

@@ -5,11 +5,11 @@
 #include <windows.h>
 
 #include "common/aviutl2/texts.h"
+#include "common/aviutl2/user_texts.h"
 #include "common/shared_texts.h"
 
-// The format of a result's text; every result has its case, which the
-// compiler checks (-Wswitch).
-static const char *refusal_format(TIMELINE_RESULT result, const TIMELINE_MESSAGES *messages) {
+// Every result has its case, which the compiler checks (-Wswitch).
+const char *timeline_refusal_format(TIMELINE_RESULT result, const TIMELINE_MESSAGES *messages) {
     switch (result) {
     case TIMELINE_DONE: return TEXT_NO_MEMORY;
     case TIMELINE_NO_FRAMES: return TEXT_NO_FRAMES;
@@ -35,8 +35,7 @@ static const char *refusal_format(TIMELINE_RESULT result, const TIMELINE_MESSAGE
     return TEXT_NO_MEMORY;  // no result of the rule's
 }
 
-// The host's name of an item, as the user sees it in the object's settings.
-static const char *item_name(TIMELINE_ITEM item) {
+const char *timeline_item_name(TIMELINE_ITEM item) {
     switch (item) {
     case TIMELINE_ITEM_NONE: return "";
     case TIMELINE_ITEM_POSITION: return "再生位置";
@@ -50,12 +49,16 @@ static const char *item_name(TIMELINE_ITEM item) {
 }
 
 void timeline_refusal_text(const TIMELINE_MESSAGES *messages, const TIMELINE_READ *read,
-                           char *text, size_t text_bytes) {
-    text[0] = '\0';
-    if (text_bytes < 1024) return;
+                           wchar_t *text, int chars) {
+    text[0] = L'\0';
+    if (chars < USER_TEXT_CHARS) return;
     int64_t frame = read->frames.frame;
     int shown = frame < 0 ? 0 : frame > INT_MAX ? INT_MAX : (int)frame;
-    // Texts of ours: at most one %d and one %s, in that order; a text
-    // without them ignores the arguments.
-    wsprintfA(text, refusal_format(read->result, messages), shown, item_name(read->frames.item));
+    wchar_t format[USER_TEXT_CHARS], item[USER_TEXT_CHARS];
+    user_text(timeline_refusal_format(read->result, messages), format, USER_TEXT_CHARS);
+    item[0] = L'\0';
+    if (read->frames.item != TIMELINE_ITEM_NONE)
+        user_text(timeline_item_name(read->frames.item), item, USER_TEXT_CHARS);
+    // A translation too long for the box is cut: the box still says what it can.
+    fill_text(format, shown, item, text, chars);
 }

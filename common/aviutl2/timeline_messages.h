@@ -4,8 +4,6 @@
 #ifndef COMMON_AVIUTL2_TIMELINE_MESSAGES_H
 #define COMMON_AVIUTL2_TIMELINE_MESSAGES_H
 
-#include <stddef.h>
-
 #include "common/aviutl2/timeline_read.h"
 
 // What a plug-in says in its own words; texts in code page 932.
@@ -14,12 +12,21 @@ struct TIMELINE_MESSAGES {
     const char *mixed_sources;  // the range's frames show another file
 };
 
-// The text of the rule's outcome read->result, formatted into text
-// (text_bytes bytes, at least 1024: wsprintfA's bound). The frame a
-// refusal concerns is shown 1-based, the unreadable item by its name.
+// The text of a result, code page 932: the key of its translation. One %d
+// where it names the frame, and one %s after it where it names the item.
 // TIMELINE_DONE gives the no-memory text: after the rule, only memory can
 // have failed.
+const char *timeline_refusal_format(TIMELINE_RESULT result, const TIMELINE_MESSAGES *messages);
+
+// The host's name of an item, as the user sees it in the object's
+// settings (code page 932; empty for none): the key of its translation.
+const char *timeline_item_name(TIMELINE_ITEM item);
+
+// The text of the rule's outcome read->result as the user reads it, into
+// text (chars characters with the terminator, at least USER_TEXT_CHARS):
+// the format translated first, then the frame (1-based) and the item's
+// translated name filled in.
 void timeline_refusal_text(const TIMELINE_MESSAGES *messages, const TIMELINE_READ *read,
-                           char *text, size_t text_bytes);
+                           wchar_t *text, int chars);
 
 #endif

@@ -27,6 +27,7 @@ struct SECTION_READ {
     EDIT_HANDLE *edit;
     EDIT_INFO info;
     TIMELINE_OBJECT *objects;
+    int *layers;  // of each object; room: object_room
     int object_count, object_room;
     bool out_of_memory;
     bool stuck;  // find_object gave an answer that does not move the walk on
@@ -58,14 +59,27 @@ bool make_room(void **array, int count, int *room, size_t record_bytes) {
     return true;
 }
 
-// One video-file object of the range, its items copied as they come.
-void read_object(SECTION_READ *read, EDIT_SECTION *edit, OBJECT_HANDLE object,
-                 const OBJECT_LAYER_FRAME &where) {
+// Room for one more object and its layer; false when there is no memory.
+bool room_for_object(SECTION_READ *read) {
     if (!make_room((void **)&read->objects, read->object_count, &read->object_room,
                    sizeof(TIMELINE_OBJECT))) {
         read->out_of_memory = true;
-        return;
+        return false;
     }
+    // layers grows with objects, never past them.
+    int *layers = (int *)realloc(read->layers, (size_t)read->object_room * sizeof(int));
+    if (!layers) {
+        read->out_of_memory = true;
+        return false;
+    }
+    read->layers = layers;
+    return true;
+}
+
+// One video-file object of the range, its items copied as they come.
+void read_object(SECTION_READ *read, EDIT_SECTION *edit, OBJECT_HANDLE object,
+                 const OBJECT_LAYER_FRAME &where) {
+    if (!room_for_object(read)) return;
     TIMELINE_OBJECT o = {};
     o.start = where.start;
     o.end = where.end;
@@ -78,21 +92,19 @@ void read_object(SECTION_READ *read, EDIT_SECTION *edit, OBJECT_HANDLE object,
     o.rate_adjustment = copy_text(
         edit->get_object_item_value(object, video_file_effect, rate_adjustment_item), oom);
     o.video = -1;  // told after the section
+    read->layers[read->object_count] = where.layer;
     read->objects[read->object_count++] = o;
 }
 
 // A time control object of the range: only its place matters.
 void read_time_control(SECTION_READ *read, const OBJECT_LAYER_FRAME &where) {
-    if (!make_room((void **)&read->objects, read->object_count, &read->object_room,
-                   sizeof(TIMELINE_OBJECT))) {
-        read->out_of_memory = true;
-        return;
-    }
+    if (!room_for_object(read)) return;
     TIMELINE_OBJECT o = {};
     o.start = where.start;
     o.end = where.end;
     o.video = -1;
     o.time_control = true;
+    read->layers[read->object_count] = where.layer;
     read->objects[read->object_count++] = o;
 }
 
@@ -162,6 +174,27 @@ void release_section_read(SECTION_READ *read) {
         free((void *)o.rate_adjustment);
     }
     free(read->objects);
+    free(read->layers);
+}
+
+// Where object index lies; layer -1 for no object.
+TIMELINE_PLACE place_of(const SECTION_READ &read, int index) {
+    if (index < 0 || index >= read.object_count) return {-1, 0, 0};
+    return {read.layers[index], read.objects[index].start, read.objects[index].end};
+}
+
+// The text of the item a refusal names, as the host gave it.
+const char *item_text_of(const TIMELINE_OBJECT &o, TIMELINE_ITEM item) {
+    switch (item) {
+    case TIMELINE_ITEM_NONE: return nullptr;
+    case TIMELINE_ITEM_POSITION: return o.position;
+    case TIMELINE_ITEM_SPEED: return o.speed;
+    case TIMELINE_ITEM_LOOP: return o.loop;
+    case TIMELINE_ITEM_FILE: return o.file;
+    case TIMELINE_ITEM_TRACK: return o.track;
+    case TIMELINE_ITEM_RATE_ADJUSTMENT: return o.rate_adjustment;
+    }
+    return nullptr;  // no item of the rule's
 }
 
 }  // namespace
@@ -169,6 +202,7 @@ void release_section_read(SECTION_READ *read) {
 TIMELINE_READ_RESULT read_timeline(TIMELINE_READ *out) {
     *out = {};
     out->frames.video = nullptr;
+    out->object = out->other_object = {-1, 0, 0};
     EDIT_HANDLE *edit = aviutl2_host.edit;
     if (!edit) return TIMELINE_READ_UNANSWERED;
     SECTION_READ read = {};
@@ -201,6 +235,15 @@ TIMELINE_READ_RESULT read_timeline(TIMELINE_READ *out) {
     int source = out->frames.source_object;
     if (source >= 0 && source < read.object_count && read.objects[source].file)
         out->source_file = wide_of_utf8(read.objects[source].file);
+    out->object = place_of(read, out->frames.object);
+    out->other_object = place_of(read, out->frames.other_object);
+    int refused = out->frames.object;
+    if (out->result != TIMELINE_DONE && refused >= 0 && refused < read.object_count) {
+        // Without memory for it the log line goes without the text.
+        bool out_of_memory = false;
+        out->item_text = copy_text(item_text_of(read.objects[refused], out->frames.item),
+                                   &out_of_memory);
+    }
     release_section_read(&read);
     return TIMELINE_READ_DONE;
 }
@@ -210,6 +253,8 @@ void release_timeline_read(TIMELINE_READ *read) {
     read->frames.video = nullptr;
     free(read->source_file);
     read->source_file = nullptr;
+    free(read->item_text);
+    read->item_text = nullptr;
 }
 
 SOURCE_FRAMES trim_frames_of(const TIMELINE_READ *read) {

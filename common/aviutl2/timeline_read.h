@@ -19,6 +19,13 @@ enum TIMELINE_READ_RESULT {
     TIMELINE_READ_NO_MEMORY,
 };
 
+// Where an object lies, as the host gave it: 0-based; layer -1 for none.
+struct TIMELINE_PLACE {
+    int layer;
+    int start;
+    int end;  // inclusive
+};
+
 // Owned by the export command; released with release_timeline_read.
 struct TIMELINE_READ {
     TIMELINE_RESULT result;  // the rule's outcome
@@ -26,6 +33,13 @@ struct TIMELINE_READ {
     // The file of the object covering the range's first frame, as the
     // host names it; null when no single object does.
     wchar_t *source_file;
+    // On a refusal, for the host's log: the object it concerns and the
+    // other one (frames.object, frames.other_object), and the text of the
+    // item it concerns exactly as the host gave it (UTF-8; null when the
+    // refusal names no item or the host gave none).
+    TIMELINE_PLACE object;
+    TIMELINE_PLACE other_object;
+    char *item_text;
 };
 
 // Reads the current scene through aviutl2_host: every shown layer from 0

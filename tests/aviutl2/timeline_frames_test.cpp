@@ -350,6 +350,8 @@ TEST(TimelineItemText, DecimalOfEveryLength) {
     for (size_t whole = 1; whole <= 18; ++whole) {
         for (size_t decimals = 0; decimals <= 9 && whole + decimals <= 18; ++decimals) {
             std::string text = digits.substr(0, whole);
+            // Appended piece by piece: GCC 12 -O2 sees a false overlap
+            // (-Wrestrict) in "." + substr.
             if (decimals) text.append(".").append(digits, whole, decimals);
             EXACT_DECIMAL number = {};
             const char *end = nullptr;

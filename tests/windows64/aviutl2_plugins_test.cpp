@@ -175,7 +175,8 @@ TEST_F(Aviutl2Plugins, CommandLineAndSessionReadAsHostsimReadsThem) {
          one_object,
          no_box,
          "usage: hostsim2 [--open PATH|-] [--save PATH|-] [--clipboard FILE] [--version N] "
-         "[--app-data DIR|-] [--menu NAME] [--counts FILE] PLUGIN SESSION.json\n",
+         "[--app-data DIR|-] [--menu NAME] [--counts FILE] [--language FILE] PLUGIN "
+         "SESSION.json\n",
          "",
          nullptr},
         {"-- before a dashed operand",

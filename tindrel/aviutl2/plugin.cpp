@@ -14,6 +14,11 @@ DWORD RequiredVersion(void) { return AVIUTL2_REQUIRED_VERSION; }
 
 void InitializeCache(CACHE_HANDLE *cache) { aviutl2_host.cache = cache; }
 
+// The host's language for every text shown.
+void InitializeConfig(CONFIG_HANDLE *config) { aviutl2_host.config = config; }
+
+void InitializeLogger(LOG_HANDLE *logger) { aviutl2_host.logger = logger; }
+
 bool InitializePlugin(DWORD host_version) { return accept_host(host_version, TINDREL_CAPTION); }
 
 void RegisterPlugin(HOST_APP_TABLE *host) {

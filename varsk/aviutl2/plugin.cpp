@@ -15,10 +15,14 @@ DWORD RequiredVersion(void) { return AVIUTL2_REQUIRED_VERSION; }
 
 void InitializeCache(CACHE_HANDLE *cache) { aviutl2_host.cache = cache; }
 
-// The data folder is where the remembered paths are kept.
+// The host's language for every text shown; its data folder is where the
+// remembered paths are kept.
 void InitializeConfig(CONFIG_HANDLE *config) {
+    aviutl2_host.config = config;
     keep_data_folder(config ? config->app_data_path : nullptr);
 }
+
+void InitializeLogger(LOG_HANDLE *logger) { aviutl2_host.logger = logger; }
 
 bool InitializePlugin(DWORD host_version) { return accept_host(host_version, VARSK_CAPTION); }
 
