@@ -11,6 +11,7 @@
 #include "bench/beside_floor.h"
 #include "bench/floor_table.h"
 #include "common/aviutl2/rule/timeline_frames.h"
+#include "tests/support/host_seconds.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ const int piece_count = 10000;
 // the cut after it drops 8.
 const int recording_frames = 323676;
 const int kept = 24, dropped = 8;
-
-// A time in seconds to the millisecond, rounded, as the host writes it.
-std::string seconds_text(int64_t numerator, int64_t denominator) {
-    int64_t ms = (2 * numerator * 1000 + denominator) / (2 * denominator);
-    char text[32];
-    snprintf(text, sizeof text, "%lld.%03lld", (long long)(ms / 1000), (long long)(ms % 1000));
-    return text;
-}
 
 struct Edit {
     TIMELINE_SCENE scene;
@@ -45,9 +38,9 @@ void make_edit(Edit *edit) {
     edit->positions.reserve(piece_count);
     for (int i = 0; i < piece_count; ++i) {
         int64_t base = (int64_t)i * (kept + dropped);
-        std::string start = seconds_text(base * scale, rate);
+        std::string start = host_seconds_text(base * scale, rate);
         if (i % 2) {
-            std::string end = seconds_text((base + kept) * scale, rate);
+            std::string end = host_seconds_text((base + kept) * scale, rate);
             char text[64];
             snprintf(text, sizeof text, "%s,%s," RANGE ",0", start.c_str(), end.c_str());
             start = text;

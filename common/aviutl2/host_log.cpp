@@ -51,7 +51,7 @@ void add_quoted(LOG_LINE *line, const char *utf8) {
 // The rule each result stands for; every result has its case (-Wswitch).
 LPCWSTR rule_of(TIMELINE_RESULT result) {
     switch (result) {
-    case TIMELINE_DONE: return L"out of memory";
+    case TIMELINE_DONE: return L"none: the frames were read";
     case TIMELINE_NO_FRAMES: return L"nothing is selected and the timeline holds no object";
     case TIMELINE_NO_MEMORY: return L"out of memory";
     case TIMELINE_NO_OBJECT: return L"a video file object must cover every frame";

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/host_seconds.h"
 #include "tests/windows64/aviutl2_fixture.h"
 
 namespace {
@@ -52,14 +53,6 @@ int occurrences(const std::string &text, const std::string &part) {
 const int rate = 30000, scale = 1001, recording_frames = 323676;
 const int kept = 24, dropped = 8;
 
-// A time in seconds to the millisecond, rounded, as the host writes it.
-std::string seconds_text(int64_t numerator, int64_t denominator) {
-    int64_t ms = (2 * numerator * 1000 + denominator) / (2 * denominator);
-    char text[32];
-    snprintf(text, sizeof text, "%lld.%03lld", (long long)(ms / 1000), (long long)(ms % 1000));
-    return text;
-}
-
 // The first `pieces` pieces on layer 0, one after another, the i-th
 // naming files[i % files.size()]; the scene at the recording's rate.
 std::string cut_recording(int pieces, const std::vector<std::string> &files,
@@ -69,7 +62,7 @@ std::string cut_recording(int pieces, const std::vector<std::string> &files,
         int64_t base = (int64_t)i * (kept + dropped);
         text += (i ? ", " : "") + video_object(0, i * kept, i * kept + kept - 1,
                                                files[(size_t)i % files.size()],
-                                               seconds_text(base * scale, rate));
+                                               host_seconds_text(base * scale, rate));
     }
     text += "], \"videos\": [";
     for (size_t i = 0; i < videos.size(); ++i) text += (i ? ", " : "") + videos[i];
