@@ -41,7 +41,8 @@ static inline const char *read_digits(const char *p, uint64_t *mantissa) {
     return p;
 }
 
-bool read_decimal_field(const char *text, EXACT_DECIMAL *number, const char **end) {
+// read_decimal_field, inline where a position is read.
+static inline bool read_decimal(const char *text, EXACT_DECIMAL *number, const char **end) {
     const char *p = text;
     number->negative = *p == '-';
     if (number->negative) ++p;
@@ -69,6 +70,10 @@ bool read_decimal_field(const char *text, EXACT_DECIMAL *number, const char **en
     return valid;
 }
 
+bool read_decimal_field(const char *text, EXACT_DECIMAL *number, const char **end) {
+    return read_decimal(text, number, end);
+}
+
 // -1, 0 or 1 as |a| is below, equal to or above |b|.
 static int compare_magnitudes(const EXACT_DECIMAL *a, const EXACT_DECIMAL *b) {
     uint64_t x = a->mantissa, y = b->mantissa;
@@ -93,9 +98,6 @@ static bool is_above(const EXACT_DECIMAL *a, const EXACT_DECIMAL *b) {
     return sign_a * compare_magnitudes(a, b) > 0;
 }
 
-// The text "0": how the host writes a checkbox or a choice that is off.
-static bool is_zero(const char *text) { return text[0] == '0' && text[1] == '\0'; }
-
 TIMELINE_RESULT read_playback_position(const char *text, PLAYBACK_POSITION *position,
                                        TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_POSITION;
@@ -103,7 +105,7 @@ TIMELINE_RESULT read_playback_position(const char *text, PLAYBACK_POSITION *posi
     EXACT_DECIMAL *start = &position->start;
     if (!text) return TIMELINE_UNREADABLE_ITEM;
     const char *end = nullptr;
-    if (!read_decimal_field(text, start, &end)) return TIMELINE_UNREADABLE_ITEM;
+    if (!read_decimal(text, start, &end)) return TIMELINE_UNREADABLE_ITEM;
     if (*end == '\0') {  // one value: no movement
         *item = TIMELINE_ITEM_NONE;
         return TIMELINE_DONE;
@@ -125,7 +127,7 @@ TIMELINE_RESULT read_playback_position(const char *text, PLAYBACK_POSITION *posi
             range = true;
             break;
         }
-        if (!read_decimal_field(p, &value, &end)) break;
+        if (!read_decimal(p, &value, &end)) break;
         last_value = value;
         ++values;
         if (*end == '\0') return TIMELINE_UNREADABLE_ITEM;  // numbers and no movement
@@ -138,7 +140,7 @@ TIMELINE_RESULT read_playback_position(const char *text, PLAYBACK_POSITION *posi
     if (!is_above(&last_value, start)) return TIMELINE_POSITION_MOVES;
     // The flags (easing, 参照式) and anything after a "|" (an expression,
     // a time curve) change the speed along the range.
-    if (end[0] != ',' || !is_zero(end + 1)) return TIMELINE_RANGE_SPEED;
+    if (end[0] != ',' || !is_host_off(end + 1)) return TIMELINE_RANGE_SPEED;
     position->range = true;
     position->range_end = last_value;
     *item = TIMELINE_ITEM_NONE;
@@ -147,15 +149,12 @@ TIMELINE_RESULT read_playback_position(const char *text, PLAYBACK_POSITION *posi
 
 TIMELINE_RESULT check_normal_speed(const char *text, TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_NONE;
-    // As the host writes it, without the general reading.
-    if (text && text[0] == '1' && text[1] == '0' && text[2] == '0' && text[3] == '.' &&
-        text[4] == '0' && text[5] == '0' && text[6] == '\0')
-        return TIMELINE_DONE;
+    if (is_host_normal_speed(text)) return TIMELINE_DONE;  // without the general reading
     *item = TIMELINE_ITEM_SPEED;
     if (!text) return TIMELINE_UNREADABLE_ITEM;
     const char *end = nullptr;
     EXACT_DECIMAL speed;
-    if (!read_decimal_field(text, &speed, &end)) return TIMELINE_UNREADABLE_ITEM;
+    if (!read_decimal(text, &speed, &end)) return TIMELINE_UNREADABLE_ITEM;
     if (*end != '\0') return TIMELINE_SPEED;  // a moving speed
     uint64_t hundred = 100;
     for (int i = 0; i < speed.decimals; ++i) hundred *= 10;
@@ -168,7 +167,7 @@ TIMELINE_RESULT check_loop_off(const char *text, TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_LOOP;
     if (!text) return TIMELINE_UNREADABLE_ITEM;
     if (text[0] == '1' && text[1] == '\0') return TIMELINE_LOOP;
-    if (!is_zero(text)) return TIMELINE_UNREADABLE_ITEM;
+    if (!is_host_off(text)) return TIMELINE_UNREADABLE_ITEM;
     *item = TIMELINE_ITEM_NONE;
     return TIMELINE_DONE;
 }
@@ -183,7 +182,7 @@ static bool is_whole_number(const char *text) {
 
 TIMELINE_RESULT check_default_track(const char *text, TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_TRACK;
-    if (text && !is_zero(text))
+    if (text && !is_host_off(text))
         return is_whole_number(text) ? TIMELINE_TRACK : TIMELINE_UNREADABLE_ITEM;
     *item = TIMELINE_ITEM_NONE;
     return TIMELINE_DONE;
@@ -192,7 +191,7 @@ TIMELINE_RESULT check_default_track(const char *text, TIMELINE_ITEM *item) {
 TIMELINE_RESULT check_no_rate_adjustment(const char *text, TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_RATE_ADJUSTMENT;
     // Its values are not published: whatever is not "0" is some adjustment.
-    if (text && !is_zero(text)) return TIMELINE_RATE_ADJUSTED;
+    if (text && !is_host_off(text)) return TIMELINE_RATE_ADJUSTED;
     *item = TIMELINE_ITEM_NONE;
     return TIMELINE_DONE;
 }
@@ -203,8 +202,7 @@ TIMELINE_RESULT check_absolute_path(const char *text, TIMELINE_ITEM *item) {
     *item = TIMELINE_ITEM_FILE;
     if (!text) return TIMELINE_UNREADABLE_ITEM;
     if (text[0] == '%') return TIMELINE_PATH_VARIABLE;
-    char letter = (char)(text[0] | 0x20);
-    bool drive = letter >= 'a' && letter <= 'z' && text[1] == ':' && is_separator(text[2]);
+    bool drive = is_drive_path(text);
     // \\server\share, \\?\..., \\.\...: a separator pair and a name.
     bool unc = is_separator(text[0]) && is_separator(text[1]) && text[2] != '\0' &&
                !is_separator(text[2]);

@@ -36,6 +36,32 @@ bool read_decimal_field(const char *text, EXACT_DECIMAL *number, const char **en
 // after it (no easing, no expression, no curve: TIMELINE_RANGE_SPEED).
 TIMELINE_RESULT read_playback_position(const char *text, PLAYBACK_POSITION *position,
                                        TIMELINE_ITEM *item);
+// "100.00", the host's text for speed 100.
+inline bool is_host_normal_speed(const char *text) {
+    return text && text[0] == '1' && text[1] == '0' && text[2] == '0' && text[3] == '.' &&
+           text[4] == '0' && text[5] == '0' && text[6] == '\0';
+}
+
+// "0", the host's text for an option that is off.
+inline bool is_host_off(const char *text) { return text && text[0] == '0' && text[1] == '\0'; }
+
+// The host's own texts of an object that plays its file as it is (speed
+// 100, loop off, the default track, no frame-rate adjustment; the last two
+// may be absent), accepted at a glance: every object passes here. Any
+// other texts go through the checks below, which tell what is wrong.
+inline bool is_plain_playback(const char *speed, const char *loop, const char *track,
+                              const char *rate_adjustment) {
+    return is_host_normal_speed(speed) && is_host_off(loop) && (!track || is_host_off(track)) &&
+           (!rate_adjustment || is_host_off(rate_adjustment));
+}
+
+// A path on a drive, "X:\..." or "X:/...": the usual absolute path,
+// accepted at a glance.
+inline bool is_drive_path(const char *text) {
+    char letter = text ? (char)(text[0] | 0x20) : '\0';
+    return letter >= 'a' && letter <= 'z' && text[1] == ':' && (text[2] == '\\' || text[2] == '/');
+}
+
 // Playback speed: the single value 100.
 TIMELINE_RESULT check_normal_speed(const char *text, TIMELINE_ITEM *item);
 // Loop playback: off ("0").

@@ -36,24 +36,35 @@ TIMELINE_RESULT refuse(TIMELINE_FRAMES *out, TIMELINE_RESULT result, int64_t fra
 
 // Everything about one object that holds for each frame it covers; *base
 // and *source_last are its start's source frame and the last source frame
-// it may show.
+// it may show. *rate_checked is the video last found at the scene's rate
+// (-1 for none): every object of a cut asks about the same one.
 TIMELINE_RESULT check_object(const TIMELINE_OBJECT *object, const TIMELINE_SCENE *scene,
-                             const TIMELINE_VIDEO *videos, int video_count, int64_t *base,
-                             int64_t *source_last, TIMELINE_ITEM *item) {
-    TIMELINE_RESULT result = check_normal_speed(object->speed, item);
-    if (result == TIMELINE_DONE) result = check_loop_off(object->loop, item);
-    if (result == TIMELINE_DONE) result = check_default_track(object->track, item);
-    if (result == TIMELINE_DONE) result = check_no_rate_adjustment(object->rate_adjustment, item);
-    PLAYBACK_POSITION position = {};
+                             const TIMELINE_VIDEO *videos, int video_count, int *rate_checked,
+                             int64_t *base, int64_t *source_last, TIMELINE_ITEM *item) {
+    TIMELINE_RESULT result = TIMELINE_DONE;
+    *item = TIMELINE_ITEM_NONE;
+    if (!is_plain_playback(object->speed, object->loop, object->track,
+                           object->rate_adjustment)) {
+        result = check_normal_speed(object->speed, item);
+        if (result == TIMELINE_DONE) result = check_loop_off(object->loop, item);
+        if (result == TIMELINE_DONE) result = check_default_track(object->track, item);
+        if (result == TIMELINE_DONE)
+            result = check_no_rate_adjustment(object->rate_adjustment, item);
+    }
+    PLAYBACK_POSITION position;
     if (result == TIMELINE_DONE) result = read_playback_position(object->position, &position, item);
-    if (result == TIMELINE_DONE) result = check_absolute_path(object->file, item);
+    if (result == TIMELINE_DONE && !is_drive_path(object->file))
+        result = check_absolute_path(object->file, item);
     if (result != TIMELINE_DONE) return result;
     if (object->video < 0 || object->video >= video_count) return TIMELINE_NO_VIDEO_INFO;
     const TIMELINE_VIDEO *video = &videos[object->video];
     // Equal as fractions: 30000/1001 is not 30/1, 60/2 is 30/1.
-    if (video->rate <= 0 || video->scale <= 0 || scene->rate <= 0 || scene->scale <= 0 ||
-        (int64_t)video->rate * scene->scale != (int64_t)scene->rate * video->scale)
-        return TIMELINE_RATE_MISMATCH;
+    if (object->video != *rate_checked) {
+        if (video->rate <= 0 || video->scale <= 0 || scene->rate <= 0 || scene->scale <= 0 ||
+            (int64_t)video->rate * scene->scale != (int64_t)scene->rate * video->scale)
+            return TIMELINE_RATE_MISMATCH;
+        *rate_checked = object->video;
+    }
     *source_last = (int64_t)video->frame_num - 1;
     if (*source_last > max_source_frame) *source_last = max_source_frame;
     result = source_start_frame(&position.start, video->rate, video->scale, base);
@@ -137,6 +148,7 @@ TIMELINE_RESULT sweep_video_objects(const TIMELINE_SCENE *scene,
     // object on a frame, later a frame with none.
     TIMELINE_RESULT result = TIMELINE_DONE;
     int64_t frame = first;
+    int rate_checked = -1, source_video = -1;
     for (int i = 0; result == TIMELINE_DONE; ++i) {
         if (i == n || covers[i].first > frame) {
             result = refuse(out, TIMELINE_NO_OBJECT, frame, -1, -1, TIMELINE_ITEM_NONE);
@@ -148,17 +160,21 @@ TIMELINE_RESULT sweep_video_objects(const TIMELINE_SCENE *scene,
         bool overlap = i + 1 < n && covers[i + 1].first <= alone_last;
         if (overlap) alone_last = covers[i + 1].first - 1;
         if (alone_last >= frame) {
-            if (frame == first) out->source_object = cover->index;
+            if (frame == first) {
+                out->source_object = cover->index;
+                source_video = o->video;
+            }
             TIMELINE_ITEM item = TIMELINE_ITEM_NONE;
             int64_t base = 0, source_last = 0;
-            result = check_object(o, scene, videos, video_count, &base, &source_last, &item);
+            result = check_object(o, scene, videos, video_count, &rate_checked, &base,
+                                  &source_last, &item);
             // Source frames rise with the frames: the first one past the
             // file's end is the first refused.
             int64_t past = o->start + (source_last - base) + 1;
             if (past < frame) past = frame;
             if (result != TIMELINE_DONE)
                 refuse(out, result, frame, cover->index, -1, item);
-            else if (o->video != objects[out->source_object].video)
+            else if (o->video != source_video)
                 result = refuse(out, TIMELINE_MIXED_SOURCES, frame, cover->index,
                                 out->source_object, TIMELINE_ITEM_NONE);
             else if (past <= alone_last)
