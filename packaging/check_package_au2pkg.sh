@@ -15,14 +15,13 @@ cmake=$1 zip=$2 work=$3 source=$4 id=$5 version=$6 made=$7
 shift 7
 status=0
 fail() { echo "FAIL $1: $2"; status=1; }
+. "$(dirname "$0")/package_checks.sh"
 cr=$(printf '\r')
 tab=$(printf '\t')
 hex() { od -An -v -tx1 | tr -d ' \n'; }  # stdin's bytes as one hex string
 
 package=$work/unzipped
-rm -rf "$package"
-mkdir -p "$package"
-(cd "$package" && "$cmake" -E tar xf "$zip") || { echo "FAIL $zip: cannot be unzipped"; exit 1; }
+unzip_package "$cmake" "$zip" "$package"
 
 plugin_dir=Plugin/$id
 language=Language/English.$id.aul2
@@ -127,14 +126,12 @@ for words in .au2pkg.zip "Plugin\\$id" "English.$id.aul2"; do
 done
 
 # Every AviUtl2 box the readme lists has its English text.
-boxes=$(sed -n '/^11\. AviUtl2/,$p' "$readme" | awk '
-  /（タイトル「/ { caption = $0; sub(/.*（タイトル「/, "", caption); sub(/」）.*/, "", caption); next }
-  /^  「.*」$/ { text = $0; sub(/^  「/, "", text); sub(/」$/, "", text); print caption "\t" text }')
+boxes=$(readme_boxes "$readme" '/^11\. AviUtl2/,$')
 [ -n "$boxes" ] || fail readme.txt "lists no AviUtl2 box"
 while IFS="$tab" read -r caption text; do
   [ -n "$text" ] || continue
   section=$(printf '%s' "$caption" | tr 'A-Z' 'a-z').aux2
-  key=$(printf '%s' "$text" | sed 's/フレーム N /フレーム %d /; s/「項目名」/「%s」/')
+  key=$(box_format "$text")
   grep -qF -- "$section$tab$key$tab" "$entries" || fail "$language" "[$section] has no English for '$key'"
 done <<BOXES
 $boxes

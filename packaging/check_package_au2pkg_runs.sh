@@ -9,14 +9,11 @@ export LC_ALL=C
 cmake=$1 zip=$2 work=$3 source=$4 build=$5
 status=0
 fail() { echo "FAIL $1"; status=1; }
-# The DOS form in which Wine shows a path of this machine.
-dos_path() { printf 'Z:%s' "$1" | tr / '\\'; }
-sed_pattern() { printf '%s' "$1" | sed 's/[][\\.*^$/]/\\&/g'; }
+. "$(dirname "$0")/package_checks.sh"
 
 package=$work/package
-rm -rf "$package" "$work/build-demo" "$work/package-demo"
-mkdir -p "$package"
-(cd "$package" && "$cmake" -E tar xf "$zip") || { echo "FAIL $zip: cannot be unzipped"; exit 1; }
+rm -rf "$work/build-demo" "$work/package-demo"
+unzip_package "$cmake" "$zip" "$package"
 [ -x "$build/bin/hostsim2.exe" ] || { echo "FAIL $build/bin/hostsim2.exe: not built (make package builds it)"; exit 1; }
 demo=$(cd "$build" && pwd)/demo
 

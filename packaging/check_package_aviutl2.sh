@@ -12,12 +12,11 @@ cmake=$1 zip=$2 work=$3 source=$4
 shift 4
 status=0
 fail() { echo "FAIL $1: $2"; status=1; }
+. "$(dirname "$0")/package_checks.sh"
 tab=$(printf '\t')
 
 package=$work/unzipped
-rm -rf "$package"
-mkdir -p "$package"
-(cd "$package" && "$cmake" -E tar xf "$zip") || { echo "FAIL $zip: cannot be unzipped"; exit 1; }
+unzip_package "$cmake" "$zip" "$package"
 
 for plugin in "$@"; do
   name=$(basename "$plugin")
@@ -31,14 +30,12 @@ readme=$work/readme.txt
 tr -d '\r' < "$package/readme.txt" | iconv -f CP932 -t UTF-8 > "$readme" ||
   { echo "FAIL readme.txt: cannot be read"; exit 1; }
 grep -qF 'ProgramData\aviutl2\Plugin' "$readme" || fail readme.txt "does not name the plug-in folder"
-boxes=$(sed -n '/^11\. AviUtl2/,$p' "$readme" | awk '
-  /（タイトル「/ { caption = $0; sub(/.*（タイトル「/, "", caption); sub(/」）.*/, "", caption); next }
-  /^  「.*」$/ { text = $0; sub(/^  「/, "", text); sub(/」$/, "", text); print caption "\t" text }')
+boxes=$(readme_boxes "$readme" '/^11\. AviUtl2/,$')
 [ -n "$boxes" ] || fail readme.txt "lists no AviUtl2 box"
 while IFS="$tab" read -r caption text; do
   [ -n "$text" ] || continue
   binary=$package/aviutl2/$(printf '%s' "$caption" | tr 'A-Z' 'a-z').aux2
-  pattern=$(printf '%s' "$text" | sed 's/フレーム N /フレーム %d /; s/「項目名」/「%s」/' | iconv -f UTF-8 -t CP932)
+  pattern=$(box_format "$text" | iconv -f UTF-8 -t CP932)
   [ -f "$binary" ] && grep -aqF -- "$pattern" "$binary" ||
     fail readme.txt "lists a box '$text' that $(basename "$binary") does not show"
 done <<BOXES

@@ -12,13 +12,12 @@ cmake=$1 zip=$2 work=$3 source=$4
 shift 4
 status=0
 fail() { echo "FAIL $1: $2"; status=1; }
+. "$(dirname "$0")/package_checks.sh"
 cr=$(printf '\r')
 tab=$(printf '\t')
 
 package=$work/unzipped
-rm -rf "$package"
-mkdir -p "$package"
-(cd "$package" && "$cmake" -E tar xf "$zip") || { echo "FAIL $zip: cannot be unzipped"; exit 1; }
+unzip_package "$cmake" "$zip" "$package"
 
 entries=$("$cmake" -E tar tf "$zip" | sort | tr '\n' ' ')
 expected="LICENSE avisynth_template.txt aviutl2/ aviutl2/avisynth_template.txt aviutl2/tindrel.aux2 aviutl2/varsk.aux2 batch_template.txt omblet.auf readme.txt tindrel.auf varsk.auf "
@@ -80,9 +79,7 @@ WORDS
 # The boxes of section 8: under a heading "...（タイトル「Caption」）", one
 # line "  「text」" per box. The plug-in of caption Varsk is varsk.auf, and
 # so on.
-boxes=$(sed -n '/^8\. /,/^9\. /p' "$readme" | awk '
-  /（タイトル「/ { caption = $0; sub(/.*（タイトル「/, "", caption); sub(/」）.*/, "", caption); next }
-  /^  「.*」$/ { text = $0; sub(/^  「/, "", text); sub(/」$/, "", text); print caption "\t" text }')
+boxes=$(readme_boxes "$readme" '/^8\. /,/^9\. /')
 [ -n "$boxes" ] || fail readme.txt "lists no box"
 while IFS="$tab" read -r caption text; do
   [ -n "$text" ] || continue

@@ -11,14 +11,11 @@ export LC_ALL=C
 cmake=$1 zip=$2 work=$3 source=$4 build=$5 encoder=$6
 status=0
 fail() { echo "FAIL $1"; status=1; }
-# The DOS form in which Wine shows a path of this machine.
-dos_path() { printf 'Z:%s' "$1" | tr / '\\'; }
-sed_pattern() { printf '%s' "$1" | sed 's/[][\\.*^$/]/\\&/g'; }
+. "$(dirname "$0")/package_checks.sh"
 
 package=$work/package
-rm -rf "$package" "$work/build-demo" "$work/package-demo"
-mkdir -p "$package"
-(cd "$package" && "$cmake" -E tar xf "$zip") || { echo "FAIL $zip: cannot be unzipped"; exit 1; }
+rm -rf "$work/build-demo" "$work/package-demo"
+unzip_package "$cmake" "$zip" "$package"
 demo=$(cd "$build" && pwd)/demo
 
 sh "$source/examples/demo.sh" windows "$build" > "$work/build.out" 2>&1

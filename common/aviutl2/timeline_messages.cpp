@@ -4,6 +4,8 @@
 #include <limits.h>
 #include <windows.h>
 
+#include "common/aviutl2/error_box.h"
+#include "common/aviutl2/host_log.h"
 #include "common/aviutl2/texts.h"
 #include "common/aviutl2/user_texts.h"
 #include "common/shared_texts.h"
@@ -61,4 +63,21 @@ void timeline_refusal_text(const TIMELINE_MESSAGES *messages, const TIMELINE_REA
         user_text(timeline_item_name(read->frames.item), item, USER_TEXT_CHARS);
     // A translation too long for the box is cut: the box still says what it can.
     fill_text(format, shown, item, text, chars);
+}
+
+void show_timeline_refusal(HWND owner, const TIMELINE_MESSAGES *messages,
+                           const TIMELINE_READ *read) {
+    wchar_t text[USER_TEXT_CHARS];
+    timeline_refusal_text(messages, read, text, USER_TEXT_CHARS);
+    log_refusal(read);
+    show_user_error(owner, messages->caption, text);
+}
+
+void show_timeline_unread(HWND owner, const TIMELINE_MESSAGES *messages,
+                          TIMELINE_READ_RESULT got) {
+    log_unread(got);
+    show_error(owner, messages->caption,
+               got == TIMELINE_READ_REFUSED      ? TEXT_READ_REFUSED
+               : got == TIMELINE_READ_UNANSWERED ? TEXT_TIMELINE_UNANSWERED
+                                                 : TEXT_NO_MEMORY);
 }

@@ -4,6 +4,8 @@
 #ifndef COMMON_AVIUTL2_TIMELINE_MESSAGES_H
 #define COMMON_AVIUTL2_TIMELINE_MESSAGES_H
 
+#include <windows.h>
+
 #include "common/aviutl2/timeline_read.h"
 
 // What a plug-in says in its own words; texts in code page 932.
@@ -28,5 +30,15 @@ const char *timeline_item_name(TIMELINE_ITEM item);
 // translated name filled in.
 void timeline_refusal_text(const TIMELINE_MESSAGES *messages, const TIMELINE_READ *read,
                            wchar_t *text, int chars);
+
+// Tells the user in a box, and the host's log, why the rule refused the
+// export (read->result, not TIMELINE_DONE).
+void show_timeline_refusal(HWND owner, const TIMELINE_MESSAGES *messages,
+                           const TIMELINE_READ *read);
+
+// The same for a timeline that could not be read at all (got: not
+// TIMELINE_READ_DONE).
+void show_timeline_unread(HWND owner, const TIMELINE_MESSAGES *messages,
+                          TIMELINE_READ_RESULT got);
 
 #endif

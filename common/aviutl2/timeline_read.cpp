@@ -61,12 +61,13 @@ bool make_room(void **array, int count, int *room, size_t record_bytes) {
 
 // Room for one more object and its layer; false when there is no memory.
 bool room_for_object(SECTION_READ *read) {
+    if (read->object_count < read->object_room) return true;
     if (!make_room((void **)&read->objects, read->object_count, &read->object_room,
                    sizeof(TIMELINE_OBJECT))) {
         read->out_of_memory = true;
         return false;
     }
-    // layers grows with objects, never past them.
+    // layers grows with objects, to the same room.
     int *layers = (int *)realloc(read->layers, (size_t)read->object_room * sizeof(int));
     if (!layers) {
         read->out_of_memory = true;
@@ -108,18 +109,10 @@ void read_time_control(SECTION_READ *read, const OBJECT_LAYER_FRAME &where) {
     read->objects[read->object_count++] = o;
 }
 
-// The frames the export covers: the selection, in either direction, or
-// the whole timeline.
-void range_of(const EDIT_INFO &info, int *first, int *last) {
-    bool selected = info.select_range_start >= 0 && info.select_range_end >= 0;
-    if (!selected) {
-        *first = 0;
-        *last = info.frame_max;
-        return;
-    }
-    bool ordered = info.select_range_start <= info.select_range_end;
-    *first = ordered ? info.select_range_start : info.select_range_end;
-    *last = ordered ? info.select_range_end : info.select_range_start;
+// The scene as the rule takes it.
+TIMELINE_SCENE scene_of(const EDIT_INFO &info) {
+    return {info.rate, info.scale, info.frame_max, info.select_range_start,
+            info.select_range_end};
 }
 
 // Walks one layer from frame 0, each object's end + 1 the next place to
@@ -155,8 +148,9 @@ void read_section(void *param, EDIT_SECTION *edit) {
     read->info.select_range_start = -1;
     read->info.select_range_end = -1;
     read->edit->get_edit_info(&read->info, (int)sizeof read->info);
+    TIMELINE_SCENE scene = scene_of(read->info);
     int first, last;
-    range_of(read->info, &first, &last);
+    if (!timeline_range(&scene, &first, &last)) return;  // the rule says why
     for (int layer = 0; layer <= read->info.layer_max && !read->out_of_memory && !read->stuck;
          ++layer) {
         if (edit->get_layer_enable(layer)) read_layer(read, edit, layer, first, last);
@@ -225,8 +219,7 @@ TIMELINE_READ_RESULT read_timeline(TIMELINE_READ *out) {
         release_section_read(&read);
         return got;
     }
-    TIMELINE_SCENE scene = {read.info.rate, read.info.scale, read.info.frame_max,
-                            read.info.select_range_start, read.info.select_range_end};
+    TIMELINE_SCENE scene = scene_of(read.info);
     out->result = timeline_source_frames(&scene, read.objects, read.object_count, videos,
                                          video_count, &out->frames);
     free(videos);

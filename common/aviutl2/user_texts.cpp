@@ -10,7 +10,7 @@ bool wide_of_cp932(LPCSTR text, wchar_t *wide, int chars) {
     // With no room the call would only count.
     if (chars <= 0) return false;
     if (MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, text, -1, wide, chars) > 0) return true;
-    if (chars > 0) wide[0] = L'\0';
+    wide[0] = L'\0';
     return false;
 }
 

@@ -6,9 +6,8 @@
 #include "common/aviutl2/error_box.h"
 #include "common/aviutl2/host_log.h"
 #include "common/aviutl2/plugin_host.h"
-#include "common/aviutl2/texts.h"
 #include "common/aviutl2/timeline_read.h"
-#include "common/aviutl2/user_texts.h"
+#include "common/aviutl2/timeline_messages.h"
 #include "common/clipboard_text.h"
 #include "common/trim_list.h"
 #include "tindrel/aviutl2/tindrel_messages.h"
@@ -22,16 +21,11 @@ void export_trim(void *) {
     // Every box and the clipboard come after the section: the host's lock
     // is no longer held.
     HWND owner = host_window();
-    if (got != TIMELINE_READ_DONE) log_unread(got);
-    if (got == TIMELINE_READ_REFUSED) return tell(owner, TEXT_READ_REFUSED);
-    if (got == TIMELINE_READ_UNANSWERED) return tell(owner, TEXT_TIMELINE_UNANSWERED);
-    if (got == TIMELINE_READ_NO_MEMORY) return tell(owner, TINDREL_NO_MEMORY_TEXT);
+    if (got != TIMELINE_READ_DONE)
+        return show_timeline_unread(owner, &TINDREL_TIMELINE_MESSAGES, got);
     if (read.result != TIMELINE_DONE) {
-        wchar_t text[USER_TEXT_CHARS];
-        timeline_refusal_text(&TINDREL_TIMELINE_MESSAGES, &read, text, USER_TEXT_CHARS);
-        log_refusal(&read);
-        release_timeline_read(&read);
-        return show_user_error(owner, TINDREL_CAPTION, text);
+        show_timeline_refusal(owner, &TINDREL_TIMELINE_MESSAGES, &read);
+        return release_timeline_read(&read);
     }
     SOURCE_FRAMES frames = trim_frames_of(&read);
     char *text = trim_list_text(&frames);

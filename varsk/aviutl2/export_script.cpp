@@ -12,8 +12,6 @@
 #include "common/aviutl2/file_identity_wide.h"
 #include "common/aviutl2/host_log.h"
 #include "common/aviutl2/plugin_host.h"
-#include "common/aviutl2/texts.h"
-#include "common/aviutl2/user_texts.h"
 #include "varsk/aviutl2/file_dialogs.h"
 #include "varsk/aviutl2/remembered_paths.h"
 #include "varsk/aviutl2/script_path.h"
@@ -74,19 +72,16 @@ bool names_same_file(LPCWSTR name, const FILE_IDENTITY *identity) {
 void run(SCRIPT_EXPORT *e) {
     TIMELINE_READ_RESULT got = read_timeline(&e->read);
     // From here on the host's lock is no longer held.
-    if (got != TIMELINE_READ_DONE) log_unread(got);
-    if (got == TIMELINE_READ_REFUSED) return finish(e, TEXT_READ_REFUSED);
-    if (got == TIMELINE_READ_UNANSWERED) return finish(e, TEXT_TIMELINE_UNANSWERED);
-    if (got == TIMELINE_READ_NO_MEMORY) return finish(e, VARSK_NO_MEMORY_TEXT);
+    if (got != TIMELINE_READ_DONE) {
+        finish(e, nullptr);
+        return show_timeline_unread(e->owner, &VARSK_TIMELINE_MESSAGES, got);
+    }
 
     // The source video is the file of the object at the range's first
     // frame. Without one there is nothing to name: the rule's reason.
     if (!e->read.source_file) {
-        wchar_t text[USER_TEXT_CHARS];
-        timeline_refusal_text(&VARSK_TIMELINE_MESSAGES, &e->read, text, USER_TEXT_CHARS);
-        log_refusal(&e->read);
-        finish(e, nullptr);
-        return show_user_error(e->owner, VARSK_CAPTION, text);
+        show_timeline_refusal(e->owner, &VARSK_TIMELINE_MESSAGES, &e->read);
+        return finish(e, nullptr);
     }
     ANSI_RESULT path = resolve_script_path(e->read.source_file, &e->source);
     if (path != ANSI_OK) return finish(e, script_path_refusal(path));

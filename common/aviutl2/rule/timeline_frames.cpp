@@ -99,16 +99,10 @@ TIMELINE_RESULT sweep_video_objects(const TIMELINE_SCENE *scene,
     *time_control_object = -1;
     *out = TIMELINE_FRAMES{};
     out->source_object = out->object = out->other_object = -1;
-    if (scene->select_start >= 0 && scene->select_end >= 0) {
-        // A range selected from right to left is the same frames.
-        bool ordered = scene->select_start <= scene->select_end;
-        out->first = ordered ? scene->select_start : scene->select_end;
-        out->last = ordered ? scene->select_end : scene->select_start;
-    } else {
-        if (scene->frame_max < 0) return TIMELINE_NO_FRAMES;
-        out->last = scene->frame_max;
-    }
-    const int first = out->first, last = out->last;
+    int first = 0, last = 0;
+    if (!timeline_range(scene, &first, &last)) return TIMELINE_NO_FRAMES;
+    out->first = first;
+    out->last = last;
 
     // One pass over the objects: a large timeline's records pass through
     // the cache once before the sweep.
@@ -220,6 +214,19 @@ TIMELINE_RESULT sweep_video_objects(const TIMELINE_SCENE *scene,
 }
 
 }  // namespace
+
+bool timeline_range(const TIMELINE_SCENE *scene, int *first, int *last) {
+    if (scene->select_start >= 0 && scene->select_end >= 0) {
+        // A range selected from right to left is the same frames.
+        bool ordered = scene->select_start <= scene->select_end;
+        *first = ordered ? scene->select_start : scene->select_end;
+        *last = ordered ? scene->select_end : scene->select_start;
+        return true;
+    }
+    *first = 0;
+    *last = scene->frame_max;
+    return scene->frame_max >= 0;
+}
 
 TIMELINE_RESULT timeline_source_frames(const TIMELINE_SCENE *scene,
                                        const TIMELINE_OBJECT *objects, int object_count,

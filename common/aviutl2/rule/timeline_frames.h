@@ -74,6 +74,11 @@ struct TIMELINE_FRAMES {
     TIMELINE_ITEM item;
 };
 
+// The frames an export covers: the selection, in either direction, or the
+// whole timeline 0..frame_max when nothing is selected. False when there
+// are none (nothing selected and no object).
+bool timeline_range(const TIMELINE_SCENE *scene, int *first, int *last);
+
 // Finds the source frame of every frame of the range (the selection, in
 // either direction, or the whole timeline 0..frame_max when nothing is
 // selected) from the objects in any order, and refuses at the first frame,
