@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/hostsim/hostsim_folder.h"
 #include "tests/hostsim/run_hostsim.h"
 #include "tests/support/file_system.h"
 #include "tests/support/test_files.h"
@@ -17,22 +18,11 @@ namespace {
 const int no_box = 0, boxes = 1, unusable = 2;
 
 // A scratch folder per test, and hostsim run in it.
-class Hostsim : public testing::Test {
+class Hostsim : public HostsimFolder {
 public:
-    void SetUp() override { dir = scratch_dir(); }
-
-    // Writes a file of the folder; returns its name as an argument.
-    std::string put(const std::string &name, const std::string &bytes) {
-        EXPECT_TRUE(write_file(dir + name, bytes)) << name;
-        return name;
-    }
     HostsimResult run(const std::vector<std::string> &arguments) {
         return run_hostsim(dir, arguments);
     }
-    std::string plugin(const char *file) { return path_argument(plugin_path(file)); }
-    std::string file(const std::string &name) { return read_file(dir + name); }
-
-    std::string dir;  // DOS path, ending in a backslash
 };
 
 // ---- Trim export (tindrel): the session's clip, selection and failures.

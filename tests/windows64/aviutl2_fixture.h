@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/hostsim/hostsim_folder.h"
 #include "tests/hostsim/run_hostsim.h"
 #include "tests/support/test_files.h"
 
@@ -63,20 +64,11 @@ inline std::string session(const std::vector<std::string> &objects,
 const std::string take = "C:\\cap\\take.mp4";
 const std::string other = "C:\\cap\\other.mp4";
 
-class Aviutl2Plugins : public testing::Test {
+class Aviutl2Plugins : public HostsimFolder {
 public:
-    void SetUp() override { dir = scratch_dir(); }
-
-    std::string put(const std::string &name, const std::string &bytes) {
-        EXPECT_TRUE(write_file(dir + name, bytes)) << name;
-        return name;
-    }
     HostsimResult run(const std::vector<std::string> &arguments) {
         return run_program(dos_path(HOSTSIM_DIR "/hostsim2.exe"), dir, arguments);
     }
-    std::string plugin(const char *file) { return path_argument(plugin_path(file)); }
-    std::string file(const std::string &name) { return read_file(dir + name); }
-    bool exists(const std::string &name) { return file_exists(dir + name); }
 
     // tindrel.aux2 on a session; the clipboard text lands in trim.txt.
     HostsimResult trim(const std::string &session_text,
@@ -88,14 +80,11 @@ public:
         arguments.push_back("session.json");
         return run(arguments);
     }
-
-    std::string dir;  // DOS path, ending in a backslash
 };
 
 inline std::string example_session(void) {
     return read_file(dos_path(EXAMPLES_DIR "/session_aviutl2.json"));
 }
-
 
 // A template that uses every code.
 const char script_template[] =
