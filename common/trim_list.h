@@ -56,6 +56,9 @@ void write_trim_list(const SOURCE_FRAMES *frames, TRIM_SINK *sink);
 // a long clip can pass what a size_t counts.
 uint64_t trim_list_length(const SOURCE_FRAMES *frames);
 
+// The runs of frames: the Trim calls its list holds.
+uint64_t trim_run_count(const SOURCE_FRAMES *frames);
+
 // The Trim list of frames in a heap text sized to fit it exactly, or null
 // when there is no memory for it. The caller frees the text.
 char *trim_list_text(const SOURCE_FRAMES *frames);

@@ -182,6 +182,15 @@ void write_trim_list(const SOURCE_FRAMES *frames, TRIM_SINK *caller_sink) {
     *caller_sink = sink_copy;
 }
 
+uint64_t trim_run_count(const SOURCE_FRAMES *frames) {
+    const int last_slot = frames->last - frames->first;
+    uint64_t runs = 1;
+    for (int run_last = run_last_frame(frames->video, 0, last_slot); run_last < last_slot;
+         run_last = run_last_frame(frames->video, run_last + 1, last_slot))
+        ++runs;
+    return runs;
+}
+
 uint64_t trim_list_length(const SOURCE_FRAMES *frames) {
     const uint32_t *v = frames->video;
     const int last_slot = frames->last - frames->first;

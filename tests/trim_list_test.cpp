@@ -27,10 +27,16 @@ std::string memory_list(FakeHost &host, TRIM_RESULT *result = nullptr) {
     std::vector<char> text(length + 1);
     TRIM_SINK sink = trim_memory_sink(text.data(), text.size());
     write_trim_list(&frames, &sink);
-    free(frames.video);
     EXPECT_FALSE(sink.memory.overflow);
     EXPECT_EQ(sink.memory.length, length);
-    return std::string(text.data());
+    // Each run is one Trim call of the list.
+    std::string list(text.data());
+    size_t calls = 0;
+    for (size_t at = list.find("Trim("); at != std::string::npos; at = list.find("Trim(", at + 1))
+        ++calls;
+    EXPECT_EQ(trim_run_count(&frames), calls);
+    free(frames.video);
+    return list;
 }
 
 // Source frames 0..n-1 of file 0, in a clip given frame by frame.

@@ -7,6 +7,7 @@
 
 #include "common/aviutl2/code_page.h"
 #include "common/aviutl2/plugin_host.h"
+#include "common/trim_list.h"
 
 namespace {
 
@@ -98,15 +99,6 @@ void add_place(LOG_LINE *line, const TIMELINE_PLACE &place) {
     add_number(line, (long long)place.end + 1);
 }
 
-// The Trim list's runs: one per break in the source frames.
-long long run_count(const TIMELINE_READ *read) {
-    const uint32_t *video = read->frames.video;
-    long long frames = (long long)read->frames.last - read->frames.first + 1;
-    long long runs = frames > 0 ? 1 : 0;
-    for (long long k = 1; k < frames; ++k) runs += video[k] != video[k - 1] + 1;
-    return runs;
-}
-
 }  // namespace
 
 void log_refusal(const TIMELINE_READ *read) {
@@ -170,7 +162,8 @@ void log_export(const TIMELINE_READ *read, LPCWSTR script) {
         add(&line, L"-");
         add_number(&line, (long long)read->frames.last + 1);
         add(&line, L" as ");
-        long long runs = run_count(read);
+        SOURCE_FRAMES frames = trim_frames_of(read);
+        long long runs = (long long)trim_run_count(&frames);
         add_number(&line, runs);
         add(&line, runs == 1 ? L" Trim run of " : L" Trim runs of ");
     } else {
